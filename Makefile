@@ -1,0 +1,50 @@
+# The two commands of the README: `make run` and `make test`.
+PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libgl1-mesa-dri libegl-mesa0 libgles2 \
+            libgtest-dev libgmock-dev libbenchmark-dev
+JOBS ?= $(shell nproc)
+GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+BUILD := build
+ASAN_BUILD := build-asan
+
+.PHONY: all deps configure build run test unit asan bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "missing packages; run:"; echo "  sudo apt-get install$$missing"; exit 1; \
+	  fi; \
+	fi
+
+$(BUILD)/build.ninja $(BUILD)/Makefile: CMakeLists.txt
+	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@./tools/run.sh $(BUILD)/plenmorvik
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j 2
+	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPLENMORVIK_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/unit_tests --gtest_brief=1
+
+bench: configure
+	cmake -S . -B $(BUILD) -DPLENMORVIK_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	./$(BUILD)/benchmarks
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

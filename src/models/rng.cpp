@@ -1,0 +1,3 @@
+#include "models/rng.h"
+
+uint32_t g_rng = RNG_LIBRARY_SEED;

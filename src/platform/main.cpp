@@ -1,0 +1,2 @@
+// Start-up and the main loop.
+int main() { return 0; }
