@@ -56,3 +56,9 @@ WEAK void prizes_128_159_build(int) {}
 WEAK void prizes_160_191_build(int) {}
 WEAK void prizes_192_223_build(int) {}
 WEAK void prizes_224_255_build(int) {}
+
+#include "render/emit.h"
+WEAK EmitState g_emit_state = {};
+WEAK int32_t g_face_count = 0;
+WEAK float depth_for(float, int) { return 0.0f; }
+WEAK void tri_emit(uint16_t, uint16_t, uint8_t, int, const float *, const float *, const float *) {}
