@@ -62,3 +62,20 @@ WEAK EmitState g_emit_state = {};
 WEAK int32_t g_face_count = 0;
 WEAK float depth_for(float, int) { return 0.0f; }
 WEAK void tri_emit(uint16_t, uint16_t, uint8_t, int, const float *, const float *, const float *) {}
+
+#include "render/scene_stages.h"
+WEAK void scene_stage_player_car(int) {}
+WEAK void scene_stage_birds() {}
+WEAK void scene_stage_particles() {}
+WEAK void scene_stage_rockets() {}
+WEAK void scene_stage_treasure() {}
+WEAK void scene_stage_preview() {}
+WEAK void scene_stage_debris() {}
+WEAK void scene_stage_traffic() {}
+WEAK void scene_stage_saucer() {}
+WEAK void scene_stage_world_objects() {}
+WEAK void scene_stage_roads() {}
+WEAK void scene_stage_terrain() {}
+WEAK void scene_stage_horizon() {}
+WEAK void scene_stage_ground_lights() {}
+WEAK void sky_paint() {}
