@@ -93,3 +93,30 @@ TEST(CreatureSteps, AnotherStartChangesOnlyDrawnModels) {
     EXPECT_FALSE(same);
     for (int v = 0; v < 6; v++) EXPECT_EQ(g_garage_floors[v], GARAGE_FLOOR_COUNTS[v]);
 }
+
+// In the whole library the animal builder starts from the state every step
+// before it leaves: its 352 models then hold 4,670 parts, and the full
+// sequence brings two stores past the 48-part cap and one exactly to it.
+TEST(CreatureSteps, InTheWholeLibrary) {
+    uint32_t saved = g_paint_family;
+    library_reset(0u);
+    model_library_build();
+    g_paint_family = saved;
+    const int kinds[11] = {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 65};
+    int parts = 0, models = 0;
+    for (int k : kinds) {
+        parts += kind_parts(k);
+        models += g_model_variant_count[k];
+    }
+    EXPECT_EQ(models, 352);
+    EXPECT_EQ(parts, 4670);
+    EXPECT_EQ(kind_parts(KIND_ACACIA_TREE), 173);
+    for (int v = 0; v < 32; v++) {
+        bool full = v == 6 || v == 14 || v == 22;
+        EXPECT_EQ(model_of(STORE, v).part_count == 48, full) << v;
+    }
+    int all = 0;
+    for (int k = 0; k < MODEL_KIND_COUNT; k++) all += g_model_variant_count[k];
+    EXPECT_EQ(all, 1527);
+    for (int v = 0; v < 6; v++) EXPECT_EQ(g_garage_floors[v], GARAGE_FLOOR_COUNTS[v]);
+}
