@@ -61,6 +61,7 @@ bool models_equal(const Model &a, const Model &b) {
 
 TEST(ModelLibrary, SceneryKindsHaveTheirVariantCounts) {
     library_rebuild();
+    for (int k = 0; k < MODEL_KIND_COUNT; k++) EXPECT_NE(g_model_variants[k], nullptr) << "kind " << k;
     for (const KindCount &c : SCENERY_COUNTS)
         EXPECT_EQ(g_model_variant_count[c.kind], c.variants) << "kind " << c.kind;
 }
