@@ -198,9 +198,10 @@ TEST(ModelLibrary, DISABLED_WholeLibraryTotals) {
     EXPECT_EQ(g_parts_used, 16084);
     for (const KindCount &c : SCENERY_COUNTS) EXPECT_EQ(g_model_variant_count[c.kind], c.variants) << "kind " << c.kind;
     for (const KindCount &c : OTHER_COUNTS) EXPECT_EQ(g_model_variant_count[c.kind], c.variants) << "kind " << c.kind;
-    // Two landmark Buildings and two stores reach the part cap.
+    // Three stores stand at the part cap: two of them lost parts to the spill
+    // part, one filled exactly 48.
     int capped_stores = 0;
     for (int v = 0; v < g_model_variant_count[STORE]; v++)
         if (g_model_variants[STORE][v].part_count >= MAX_PARTS_PER_MODEL) capped_stores++;
-    EXPECT_EQ(capped_stores, 2);
+    EXPECT_EQ(capped_stores, 3);
 }
