@@ -21,6 +21,5 @@ bool ppm_write_rgba(const char *path, int w, int h, const uint8_t *rgba) {
     }
     free(row);
     if (fclose(f) != 0) ok = false;
-    if (!ok) remove(path);   // never leave a cut-off image behind
     return ok;
 }
