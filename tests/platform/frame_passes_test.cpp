@@ -109,6 +109,25 @@ protected:
     }
 };
 
+TEST_F(FramePasses, AllEntryPointsAreFoundInTableOrder) {
+    EXPECT_EQ(gl_load(), 0);
+    EXPECT_STREQ(GL_ENTRY_NAMES[0], "glCreateShader");
+    EXPECT_STREQ(GL_ENTRY_NAMES[40], "glReadPixels");
+    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glUniform3f");
+    EXPECT_EQ((void *)g_gl.CreateShader, SDL_GL_GetProcAddress("glCreateShader"));
+    EXPECT_EQ((void *)g_gl.ReadPixels, SDL_GL_GetProcAddress("glReadPixels"));
+    EXPECT_EQ((void *)g_gl.Uniform3f, SDL_GL_GetProcAddress("glUniform3f"));
+    for (GLuint p : {g_prog_flat.id, g_prog_overlay.id, g_prog_neon.id, g_prog_pattern.id, g_prog_logo.id,
+                     g_prog_grade.id, g_prog_photo.id, g_prog_bright.id, g_prog_blur.id}) {
+        GLint linked = 0;
+        g_gl.GetProgramiv(p, GL_LINK_STATUS, &linked);
+        EXPECT_EQ(linked, 1) << "program " << p;
+    }
+    EXPECT_GE(g_prog_grade.u_q, 0);
+    EXPECT_GE(g_prog_neon.u_px, 0);
+    EXPECT_EQ(g_prog_flat.u_tex, -1) << "a uniform the program does not have";
+}
+
 TEST_F(FramePasses, OverlayColourKeys) {
     fill_overlay(0, 0, 80, 240, OVERLAY_CLEAR);
     fill_overlay(80, 0, 160, 240, OVERLAY_SHADE);
