@@ -1,0 +1,71 @@
+#include "ui/pages.h"
+
+#include <cstring>
+
+#include "game/game_state.h"
+#include "ui/draw2d.h"
+#include "ui/page_machine.h"
+#include "ui/page_state.h"
+#include "ui/ui_fixture.h"
+#include "ui/ui_services.h"
+
+using Pages = UiFixture;
+
+TEST_F(Pages, MainMenuRequestsTheLogo) {
+    g_page = PAGE_GARAGE;
+    g_menu_cursor = 0;
+    page_draw();
+    EXPECT_EQ(g_logo_show, 1);
+    EXPECT_EQ(g_logo_paused, 0);
+    EXPECT_FLOAT_EQ(g_logo_rect[2], 281.6f);
+    EXPECT_EQ(g_overlay_dimmed, 1);
+    // the stats line sits at y 39 (24.3 + 15): dimmed white pixels there
+    EXPECT_TRUE(row_has(39 + 5, overlay_dim_pixel(UI_WHITE)));
+    // the cursor row's bar spans 56..264 on rows 69..80
+    EXPECT_EQ(px(56, 75), ui_bar_colour());
+    EXPECT_EQ(px(263, 75), ui_bar_colour());
+    EXPECT_NE(px(264, 75), ui_bar_colour());
+    g_logo_show = 0;
+    g_overlay_dimmed = 0;
+}
+
+TEST_F(Pages, PauseRowStepAndPausedImage) {
+    g_page = PAGE_PAUSE;
+    g_pause_cursor = 1;
+    g_flying = 0;
+    g_saucer_state = 0;
+    page_draw();
+    EXPECT_EQ(g_logo_paused, 1);
+    // L = 24, step = min(169 / 16, 12) = 10: row 1 at y 77, bar rows 76..87
+    EXPECT_EQ(px(56, 76), ui_bar_colour());
+    EXPECT_EQ(px(56, 87), ui_bar_colour());
+    EXPECT_NE(px(56, 88), ui_bar_colour());
+    g_logo_show = 0;
+}
+
+TEST_F(Pages, FoundListPageBoundAndTitle) {
+    g_page = PAGE_FOUND_LIST;
+    g_found_page = 8;
+    page_draw();
+    EXPECT_EQ(g_found_page, 0);
+    for (int w = 0; w < 8; w++) g_found_bits[w] = 0xFFFFFFFFu;
+    EXPECT_EQ(found_count(), 256);
+    memset(g_found_bits, 0, sizeof g_found_bits);
+    g_found_bits[0] = 0x5;
+    EXPECT_EQ(found_count(), 2);
+    g_found_bits[0] = 0;
+}
+
+TEST_F(Pages, HudOnlyWhenSettingOnOrWrecked) {
+    g_page = PAGE_DRIVING;
+    g_settings[SETTING_HUD] = 0;
+    g_car_wrecked = 0;
+    page_draw();
+    for (int i = 0; i < 320 * 240; i++) ASSERT_EQ(g_overlay[i], OVERLAY_CLEAR);
+    g_car_wrecked = 1;
+    g_wreck_time = 0.0f;
+    page_draw();
+    EXPECT_TRUE(row_has(214, UI_WHITE));
+    g_car_wrecked = 0;
+    g_settings[SETTING_HUD] = 1;
+}
