@@ -30,6 +30,7 @@ WEAK void world_restart() {}
 WEAK void map_arrow_add(float, float, uint16_t, float) {}
 
 WEAK void kv_set(const char *, int32_t) {}
+WEAK int32_t kv_get(const char *, int32_t fallback) { return fallback; }
 WEAK void quit_with_save() {}
 WEAK void position_save() {}
 WEAK void view_save() {}
@@ -41,6 +42,8 @@ WEAK void graphics_setting_step(int, int) {}
 WEAK void car_page_step(int) {}
 WEAK void seed_new() {}
 WEAK void controls_key_action(uint16_t) {}
+WEAK void controls_pad_action(int32_t) {}
+WEAK bool controls_learning() { return false; }
 WEAK void settings_page_draw() {}
 WEAK void store_pages_draw() {}
 

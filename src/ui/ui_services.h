@@ -33,6 +33,7 @@ void map_arrow_add(float x, float y, uint16_t colour, float angle);
 
 // The settings store.
 void kv_set(const char *key, int32_t value);
+int32_t kv_get(const char *key, int32_t fallback);
 
 // Settings steppers and savers.
 void quit_with_save();
@@ -46,6 +47,8 @@ void graphics_setting_step(int row, int dir);
 void car_page_step(int dir);
 void seed_new();
 void controls_key_action(uint16_t key);
+void controls_pad_action(int32_t code);
+bool controls_learning();
 void settings_page_draw();   // the six settings pages
 void store_pages_draw();     // store and My Collection pages
 
