@@ -41,9 +41,6 @@ WEAK void sky_setting_step(int, int) {}
 WEAK void graphics_setting_step(int, int) {}
 WEAK void car_page_step(int) {}
 WEAK void seed_new() {}
-WEAK void controls_key_action(uint16_t) {}
-WEAK void controls_pad_action(int32_t) {}
-WEAK bool controls_learning() { return false; }
 WEAK void settings_page_draw() {}
 WEAK void store_pages_draw() {}
 
