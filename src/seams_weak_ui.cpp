@@ -42,7 +42,6 @@ WEAK void graphics_setting_step(int, int) {}
 WEAK void car_page_step(int) {}
 WEAK void seed_new() {}
 WEAK void settings_page_draw() {}
-WEAK void store_pages_draw() {}
 
 WEAK void world_name_begin() {}
 WEAK void world_list() {}

@@ -69,3 +69,34 @@ TEST_F(Pages, HudOnlyWhenSettingOnOrWrecked) {
     g_car_wrecked = 0;
     g_settings[SETTING_HUD] = 1;
 }
+
+TEST_F(Pages, StorePagesClampCursorsAndSplitTheScreen) {
+    g_page = PAGE_COLLECTION;
+    g_collection_count = 3;
+    for (int i = 0; i < 3; i++) {
+        g_collection[i] = {};
+        strcpy(g_collection[i].name, "Thing");
+    }
+    g_collection_cursor = 5;
+    g_collection_popup = -1;
+    page_draw();
+    EXPECT_EQ(g_collection_cursor, 2);
+    EXPECT_EQ(g_preview_item, &g_collection[2]);
+    // the left panel (198 columns) is dimmed, the right part left clear
+    EXPECT_EQ(px(150, 150), OVERLAY_SHADE);
+    EXPECT_EQ(px(250, 150), OVERLAY_CLEAR);
+    SetUp();
+    g_collection_popup = 0;
+    page_draw();
+    // the popup box darkens columns 43..154 twice over the list
+    EXPECT_EQ(px(43, 95), OVERLAY_SHADE);
+    EXPECT_EQ(px(42, 95), OVERLAY_SHADE);
+    g_collection_popup = -1;
+    g_page = PAGE_STORE;
+    g_store_page = STORE_SELL;
+    g_collection_count = 0;
+    SetUp();
+    page_draw();
+    EXPECT_EQ(g_preview_item, nullptr);
+    g_page = PAGE_GARAGE;
+}
