@@ -100,3 +100,39 @@ TEST_F(Pages, StorePagesClampCursorsAndSplitTheScreen) {
     EXPECT_EQ(g_preview_item, nullptr);
     g_page = PAGE_GARAGE;
 }
+
+#include "ui/settings_pages.h"
+
+TEST_F(Pages, TimeOfDayAndUnlockTexts) {
+    char t[24];
+    time_of_day_text(t, sizeof t, 0.5f);
+    EXPECT_STREQ(t, "12:00 PM");
+    time_of_day_text(t, sizeof t, 0.0f);
+    EXPECT_STREQ(t, "12:00 AM");
+    time_of_day_text(t, sizeof t, 0.999f);
+    EXPECT_STREQ(t, "11:58 PM");
+    g_unlock_step = 0;
+    EXPECT_EQ(locked_garage_options(), 26);
+    g_unlock_step = 40;
+    EXPECT_EQ(locked_garage_options(), 0);
+    g_unlock_step = 0;
+}
+
+TEST_F(Pages, EverySettingsPageDrawsWithoutTouchingOtherRows) {
+    const int pages[] = {PAGE_FREE_SHOP, PAGE_WORLD, PAGE_SKY, PAGE_CAR, PAGE_GRAPHICS, PAGE_CONTROLS};
+    for (int p : pages) {
+        SetUp();
+        g_page = p;
+        page_draw();
+        bool ink = false;
+        for (int i = 0; i < 320 * 240; i++) ink = ink || g_overlay[i] == UI_HIGHLIGHT;
+        EXPECT_TRUE(ink) << p;
+    }
+    // The Car page keeps the top of the screen clear for the car.
+    SetUp();
+    g_page = PAGE_CAR;
+    page_draw();
+    EXPECT_EQ(px(5, 60), OVERLAY_CLEAR);
+    EXPECT_EQ(px(5, 120), OVERLAY_SHADE);
+    g_page = PAGE_GARAGE;
+}
