@@ -121,7 +121,7 @@ TEST_F(SkyTest, NoonSunDisc) {
     EXPECT_EQ(rows, 9);
     // The flare ghosts brighten pixels between the sun and the image centre.
     float gx = sx + (160.0f - sx) * 1.25f, gy = sy + (120.0f - sy) * 1.25f;
-    float t = (120.0f - (float)(int)gy) / 216.0f;
+    float t = fmaxf((120.0f - (float)(int)gy) / 216.0f, 0.0f);
     uint32_t sky = t < 0.3f ? colour_lerp(g_fog_rgb, g_sky_mid, t / 0.3f)
                             : colour_lerp(g_sky_mid, g_sky_zenith, (t - 0.3f) / 0.7f);
     EXPECT_EQ(px((int)gx + 3, (int)gy), add565(rgb_to_565(sky), 1, 3, 3));
