@@ -7,9 +7,11 @@
 #include "models/colours.h"
 #include "persist/settings.h"
 #include "render/canvas.h"
-#include "render/frame_terrain_pending.h"
+#include "render/frame.h"
+#include "render/lowbias.h"
 #include "render/scene_stages.h"
 #include "render/sky.h"
+#include "world/game_time.h"
 #include "world/world_sim_pending.h"
 
 const float NEON_SUN_DIRECTION[3] = {-0.90562105f, 0.035218596f, 0.42262316f};
@@ -58,7 +60,7 @@ static void sky_stars(float clear) {
         sky_direction(azimuth, elevation, d);
         if (!sky_project(d, &x, &y)) continue;
         if (!(x >= 0.0f && x < (float)g_canvas_w && y >= 0.0f && y < (float)CANVAS_H)) continue;
-        uint32_t h = sky_lowbias32(ui);
+        uint32_t h = lowbias32(ui);
         float twinkle = sinf(g_game_time * ((float)(h & 0xFFFFu) / 65536.0f * 3.0f + 2.0f) + (float)i);
         int r = (int)(g_star_amount * (0.4f * twinkle + 0.6f) * 255.0f);
         int s = clamp255(r);

@@ -24,8 +24,7 @@ extern const float FLARE_RADII[4];
 // Lit top, shaded body, dark base, thin haze; rewritten by clouds_draw.
 extern uint16_t g_cloud_rgb565[4];
 
-// The renderer's integer hash and its unit value (low 16 bits / 65536).
-uint32_t sky_lowbias32(uint32_t x);
+// The unit value of the renderer's integer hash: low 16 bits / 65536.
 float lowbias_unit(uint32_t n);
 
 uint16_t rgb_to_565(uint32_t rgb);

@@ -5,8 +5,10 @@
 #include "game/game_state.h"
 #include "models/colours.h"
 #include "render/canvas.h"
-#include "render/frame_terrain_pending.h"
+#include "render/frame.h"
+#include "render/lowbias.h"
 #include "render/sky.h"
+#include "world/game_time.h"
 #include "world/world_sim_pending.h"
 
 const CloudRecipe CLOUD_RECIPES[6][3] = {

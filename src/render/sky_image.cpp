@@ -3,19 +3,11 @@
 #include <cmath>
 
 #include "render/canvas.h"
-#include "render/frame_terrain_pending.h"
+#include "render/frame.h"
+#include "render/lowbias.h"
 #include "render/sky.h"
 
-uint32_t sky_lowbias32(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    x ^= x >> 16;
-    return x;
-}
-
-float lowbias_unit(uint32_t n) { return (float)(sky_lowbias32(n) & 0xFFFFu) / 65536.0f; }
+float lowbias_unit(uint32_t n) { return (float)(lowbias32(n) & 0xFFFFu) / 65536.0f; }
 
 uint16_t rgb_to_565(uint32_t rgb) {
     uint32_t r = (rgb >> 16) & 0xFFu, g = (rgb >> 8) & 0xFFu, b = rgb & 0xFFu;

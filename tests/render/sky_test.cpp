@@ -7,7 +7,8 @@
 #include "models/colours.h"
 #include "persist/settings.h"
 #include "render/canvas.h"
-#include "render/frame_terrain_pending.h"
+#include "render/frame.h"
+#include "render/lowbias.h"
 #include "render/scene_stages.h"
 #include "render/sky.h"
 
@@ -72,9 +73,9 @@ TEST_F(SkyTest, PackingAndHash) {
     EXPECT_EQ(rgb_to_565(0x00FF00), 0x07E0);
     EXPECT_EQ(rgb_to_565(0xFFFCEC), (31 << 11) | (63 << 5) | 29);
     // Worked out by hand from the mixing steps.
-    EXPECT_EQ(sky_lowbias32(0), 0u);
-    EXPECT_EQ(sky_lowbias32(1), 0x688990C0u);
-    EXPECT_EQ(sky_lowbias32(12345), 0x912EFCF7u);
+    EXPECT_EQ(lowbias32(0), 0u);
+    EXPECT_EQ(lowbias32(1), 0x688990C0u);
+    EXPECT_EQ(lowbias32(12345), 0x912EFCF7u);
     EXPECT_EQ(lowbias_unit(1), (float)0x90C0 / 65536.0f);
 }
 
