@@ -8,8 +8,13 @@ const float CLEAR[7] = {0.3f, 0.0f, 1.0f, 470.0f, 0.0f, 0.0f, 0.0f};
 
 class FrameTest : public RenderTest {
 protected:
+    uint8_t saved_start_anywhere = 1;
+
     void SetUp() override {
         RenderTest::SetUp();
+        // The origin is a town, so the biome under the camera is City.
+        saved_start_anywhere = g_start_anywhere;
+        g_start_anywhere = 0;
         memcpy(g_weather_params, CLEAR, sizeof CLEAR);
         g_lightning = 0.0f;
         g_settings[SETTING_SUNSET_LENGTH] = 1;
@@ -27,6 +32,7 @@ protected:
         g_fog_far = 470.0f;
         g_fog_near = 140.0f;
         g_detail_scale = 1.0f;
+        g_start_anywhere = saved_start_anywhere;
         RenderTest::TearDown();
     }
     void frame_at(float time_of_day) {
@@ -222,14 +228,21 @@ TEST_F(FrameTest, Weather) {
 }
 
 TEST_F(FrameTest, CountersAndSpots) {
+    // The counters start from zero every frame: a frame begun with stale
+    // counts ends with the same counts as one begun from zero.
+    g_face_count = 0;
+    g_shape_faces = 0;
+    frame_at(0.5f);
+    int32_t faces = g_face_count, shapes = g_shape_faces;
+    draw_lists_reset();
     g_face_count = 55;
     g_shape_faces = 66;
     g_spot_count = 7;
     frame_at(0.5f);
-    EXPECT_EQ(g_face_count, 0);
-    EXPECT_EQ(g_shape_faces, 0);
+    EXPECT_EQ(g_face_count, faces);
+    EXPECT_EQ(g_shape_faces, shapes);
     EXPECT_EQ(g_spot_count, 0);
-    EXPECT_EQ(g_face_total, 0);
+    EXPECT_EQ(g_face_total, g_face_count);
     EXPECT_EQ(g_draw_seed, 3);
     EXPECT_EQ(g_draw_material, MATERIAL_NONE);
 }
