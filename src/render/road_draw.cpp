@@ -200,7 +200,6 @@ static void segment_draw(const RoadLook &look, const RoadSample &s0, const RoadS
     uint16_t face = ground_lit565(look.asphalt, L, f);
     asphalt_tri_emit(look, face, L, f, n_cam, s0.left, s1.left, s1.right);
     asphalt_tri_emit(look, face, L, f, n_cam, s0.left, s1.right, s0.right);
-    g_shape_faces += 2;
 
     if (e < 260.0f && s0.near_ground && s1.near_ground) {
         uint16_t verge = ground_lit565(VERGE_COLOUR, 0.92f * L, f);
