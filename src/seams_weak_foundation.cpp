@@ -36,16 +36,9 @@ WEAK void chest_place() {}
 WEAK float road_ns_x(int, float) { return 0.0f; }
 WEAK void chunk_ring_alloc() {}
 WEAK void chunks_ensure(int, float, float) {}
-WEAK void terrain_caches_alloc() {}
 WEAK void debris_pool_alloc() {}
 WEAK void particle_pool_alloc() {}
 WEAK void traffic_slots_alloc() {}
 WEAK float g_game_time = 0.0f;
 
 // Camera and scene.
-WEAK uint32_t g_fog_rgb = 0;
-WEAK uint8_t g_sky_dirty = 0;
-WEAK int32_t g_face_total = 0;
-WEAK float g_sun_dir[3];
-WEAK void camera_set(float, float, float, float, float, float) {}
-WEAK void scene_build(int) {}
