@@ -183,7 +183,7 @@ TEST_F(EmitTest, LightMode) {
     EXPECT_EQ(g_lists[LIST_LIGHT].v[0].r, 124);   // trunc(248 × 0.5)
     EXPECT_EQ(g_lists[LIST_LIGHT].v[0].g, 40);
     EXPECT_EQ(g_lists[LIST_LIGHT].v[1].r, 255);   // capped
-    EXPECT_EQ(g_lists[LIST_LIGHT].v[2].r, 0);     // negative spec counts as 0
+    EXPECT_EQ(g_lists[LIST_LIGHT].v[2].r, 0);     // a negative light amount counts as 0
 }
 
 TEST_F(EmitTest, PatternRoute) {
