@@ -19,6 +19,15 @@ WEAK uint8_t g_outlines = 1;
 WEAK uint8_t g_world_changed = 0;
 WEAK uint8_t g_new_world = 0;
 WEAK uint8_t g_cushion_landing = 0;
+WEAK GarageCarStyle g_car_look = {};
+WEAK int32_t g_tuning_preset = 0;
+extern WEAK const int32_t TOP_SPEED_MPH[9] = {};
+WEAK uint8_t g_start_anywhere = 1;
+WEAK char g_world_msg[48] = {};
+WEAK int32_t g_own_pattern = 0;
+WEAK int32_t g_own_pattern_colour = 0;
+WEAK int32_t g_unlock_step = 0;
+WEAK int32_t g_smooth_edges_active = 1;
 
 WEAK void drive_start() {}
 WEAK void car_place_on_road(float, float, float) {}
@@ -41,8 +50,6 @@ WEAK void sky_setting_step(int, int) {}
 WEAK void graphics_setting_step(int, int) {}
 WEAK void car_page_step(int) {}
 WEAK void seed_new() {}
-WEAK void settings_page_draw() {}
-WEAK void store_pages_draw() {}
 
 WEAK void world_name_begin() {}
 WEAK void world_list() {}

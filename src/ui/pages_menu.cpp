@@ -1,6 +1,7 @@
 // The page draw step and the menu pages: main menu, pause, How to Play, the
 // Found List, text entry and the world list.
 #include "ui/pages.h"
+#include "ui/settings_pages.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "models/vehicle.h"
 #include "persist/collection.h"
 #include "world/store_site.h"
 
@@ -21,6 +22,7 @@ extern uint8_t g_outlines;
 extern uint8_t g_world_changed;
 extern uint8_t g_new_world;
 extern uint8_t g_cushion_landing;
+extern GarageCarStyle g_car_look;
 
 void drive_start();
 void car_place_on_road(float x, float z, float heading);
@@ -34,6 +36,16 @@ void map_arrow_add(float x, float y, uint16_t colour, float angle);
 // The settings store.
 void kv_set(const char *key, int32_t value);
 int32_t kv_get(const char *key, int32_t fallback);
+
+// Saved state the settings pages show.
+extern int32_t g_tuning_preset;
+extern const int32_t TOP_SPEED_MPH[9];
+extern uint8_t g_start_anywhere;
+extern char g_world_msg[48];
+extern int32_t g_own_pattern;
+extern int32_t g_own_pattern_colour;
+extern int32_t g_unlock_step;
+extern int32_t g_smooth_edges_active;
 
 // Settings steppers and savers.
 void quit_with_save();
@@ -49,7 +61,6 @@ void seed_new();
 void controls_key_action(uint16_t key);
 void controls_pad_action(int32_t code);
 bool controls_learning();
-void settings_page_draw();   // the six settings pages
 void store_pages_draw();     // store and My Collection pages
 
 // World files and text entry.

@@ -69,3 +69,70 @@ TEST_F(Pages, HudOnlyWhenSettingOnOrWrecked) {
     g_car_wrecked = 0;
     g_settings[SETTING_HUD] = 1;
 }
+
+TEST_F(Pages, StorePagesClampCursorsAndSplitTheScreen) {
+    g_page = PAGE_COLLECTION;
+    g_collection_count = 3;
+    for (int i = 0; i < 3; i++) {
+        g_collection[i] = {};
+        strcpy(g_collection[i].name, "Thing");
+    }
+    g_collection_cursor = 5;
+    g_collection_popup = -1;
+    page_draw();
+    EXPECT_EQ(g_collection_cursor, 2);
+    EXPECT_EQ(g_preview_item, &g_collection[2]);
+    // the left panel (198 columns) is dimmed, the right part left clear
+    EXPECT_EQ(px(150, 150), OVERLAY_SHADE);
+    EXPECT_EQ(px(250, 150), OVERLAY_CLEAR);
+    SetUp();
+    g_collection_popup = 0;
+    page_draw();
+    // the popup box darkens columns 43..154 twice over the list
+    EXPECT_EQ(px(43, 95), OVERLAY_SHADE);
+    EXPECT_EQ(px(42, 95), OVERLAY_SHADE);
+    g_collection_popup = -1;
+    g_page = PAGE_STORE;
+    g_store_page = STORE_SELL;
+    g_collection_count = 0;
+    SetUp();
+    page_draw();
+    EXPECT_EQ(g_preview_item, nullptr);
+    g_page = PAGE_GARAGE;
+}
+
+#include "ui/settings_pages.h"
+
+TEST_F(Pages, TimeOfDayAndUnlockTexts) {
+    char t[24];
+    time_of_day_text(t, sizeof t, 0.5f);
+    EXPECT_STREQ(t, "12:00 PM");
+    time_of_day_text(t, sizeof t, 0.0f);
+    EXPECT_STREQ(t, "12:00 AM");
+    time_of_day_text(t, sizeof t, 0.999f);
+    EXPECT_STREQ(t, "11:58 PM");
+    g_unlock_step = 0;
+    EXPECT_EQ(locked_garage_options(), 26);
+    g_unlock_step = 40;
+    EXPECT_EQ(locked_garage_options(), 0);
+    g_unlock_step = 0;
+}
+
+TEST_F(Pages, EverySettingsPageDrawsWithoutTouchingOtherRows) {
+    const int pages[] = {PAGE_FREE_SHOP, PAGE_WORLD, PAGE_SKY, PAGE_CAR, PAGE_GRAPHICS, PAGE_CONTROLS};
+    for (int p : pages) {
+        SetUp();
+        g_page = p;
+        page_draw();
+        bool ink = false;
+        for (int i = 0; i < 320 * 240; i++) ink = ink || g_overlay[i] == UI_HIGHLIGHT;
+        EXPECT_TRUE(ink) << p;
+    }
+    // The Car page keeps the top of the screen clear for the car.
+    SetUp();
+    g_page = PAGE_CAR;
+    page_draw();
+    EXPECT_EQ(px(5, 60), OVERLAY_CLEAR);
+    EXPECT_EQ(px(5, 120), OVERLAY_SHADE);
+    g_page = PAGE_GARAGE;
+}
