@@ -1,4 +1,26 @@
-// The items file that holds the collection.
+// The items file that holds the collection, one text line per item.
 #pragma once
+#include <cstddef>
 
+#include "persist/collection.h"
+
+constexpr int ITEMS_TEXT_SIZE = 25600;
+constexpr int ITEMS_TEXT_LIMIT = 25520;   // a line starts only while the text is shorter
+
+extern char g_items_text[ITEMS_TEXT_SIZE];
+
+// Replaces the collection from the items file and checks the driven entry.
 void collection_load();
+// Rewrites the items file from the whole collection.
+void collection_save();
+
+// The item's line, LF ended, into out; its length, or -1 when it does not fit.
+int item_line_format(const CollectionItem *item, char *out, int size);
+// Reads one line (no line feed) into out; false when the line is dropped.
+bool item_line_parse(const char *line, CollectionItem *out);
+// Appends the collection's lines to the text of length len in buf while the
+// text is shorter than limit; a line that would not fit whole in buf ends
+// the list. Returns the new length (the text stays zero-terminated).
+size_t item_lines_append(char *buf, size_t size, size_t len, size_t limit);
+// The category a kind is stocked under: Cars, Animals, Buildings or Assorted.
+int item_category_of_kind(int kind);

@@ -1,6 +1,10 @@
 #include "ui/page_machine.h"
 
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "game/game_state.h"
 #include "persist/settings.h"
@@ -12,7 +16,13 @@
 
 namespace {
 struct PageMachine : ::testing::Test {
+    std::string home;
     void SetUp() override {
+        // Buying, selling and renaming rewrite the items file: keep it in a
+        // folder of its own.
+        char dir[] = "/tmp/plenmorvik_pages_XXXXXX";
+        home = mkdtemp(dir) ? dir : "";
+        setenv("VK_HOME", home.c_str(), 1);
         g_page = PAGE_GARAGE;
         g_return_page = PAGE_GARAGE;
         g_menu_cursor = 0;
@@ -28,6 +38,10 @@ struct PageMachine : ::testing::Test {
         g_toast_time = 0;
         g_collection_count = 0;
         g_collection_popup = -1;
+    }
+    void TearDown() override {
+        unsetenv("VK_HOME");
+        if (!home.empty()) std::filesystem::remove_all(home);
     }
     void keys(std::initializer_list<uint16_t> ks) {
         for (uint16_t k : ks) ui_key_action(k);
@@ -217,10 +231,14 @@ TEST_F(PageMachine, StoreBuyAndSell) {
     keys({KEY_DOWN, KEY_RETURN});
     EXPECT_EQ(g_store_page, STORE_ITEMS);
     EXPECT_EQ(g_store_kind_sel, 1);
-    g_coins = 0;
-    keys({KEY_RETURN});   // the weak price is 0: bought
+    g_coins = item_price(&g_store_stock[1]);
+    keys({KEY_RETURN});   // exactly the price: bought
     EXPECT_EQ(g_collection_count, 1);
     EXPECT_EQ(g_collection[0].kind, 46);
+    EXPECT_EQ(g_coins, 0);
+    // A purchase rebuilds the stock from the world, which holds nothing
+    // here: put the two animals back.
+    g_store_stock_count = 2;
     g_collection_count = COLLECTION_MAX;
     keys({KEY_RETURN});
     EXPECT_STREQ(g_toast_corner, "Collection Is Full");

@@ -1,0 +1,140 @@
+#include "persist/collection_file.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/car_setup.h"
+#include "game/game_state.h"
+#include "models/kind_names.h"
+#include "persist/data_files.h"
+#include "persist/kv_store.h"
+
+char g_items_text[ITEMS_TEXT_SIZE];
+
+int item_line_format(const CollectionItem *item, char *out, int size) {
+    int n;
+    if (item->kind >= 200)
+        n = snprintf(out, (size_t)size, "%u %u %u %u %.0f %.0f ~%u,%u,%u,%u,%u~ %.27s\n", item->category, item->kind,
+                     item->variant, item->zone, (double)item->x, (double)item->z, item->paint, item->wheels,
+                     item->pattern, item->pattern_colour, item->lights, item->name);
+    else
+        n = snprintf(out, (size_t)size, "%u %u %u %u %.0f %.0f %.27s\n", item->category, item->kind, item->variant,
+                     item->zone, (double)item->x, (double)item->z, item->name);
+    return n < 0 || n >= size ? -1 : n;
+}
+
+size_t item_lines_append(char *buf, size_t size, size_t len, size_t limit) {
+    // Coordinates of many digits can make a line longer than the room the
+    // limit leaves; such a line is dropped with everything after it.
+    char line[512];
+    for (int i = 0; i < g_collection_count && len < limit; i++) {
+        const int n = item_line_format(&g_collection[i], line, sizeof line);
+        if (n < 0 || len + (size_t)n >= size) break;
+        memcpy(buf + len, line, (size_t)n);
+        len += (size_t)n;
+    }
+    buf[len] = 0;
+    return len;
+}
+
+void collection_save() {
+    item_lines_append(g_items_text, ITEMS_TEXT_SIZE, 0, ITEMS_TEXT_LIMIT);
+    items_file_write(g_items_text);
+}
+
+// A decimal integer the way %d reads it, kept to its low 32 bits.
+static bool int_read(const char **p, int32_t *out) {
+    char *end;
+    const long v = strtol(*p, &end, 10);
+    if (end == *p) return false;
+    *out = (int32_t)(uint32_t)(unsigned long)v;
+    *p = end;
+    return true;
+}
+
+static bool float_read(const char **p, float *out) {
+    char *end;
+    const float v = strtof(*p, &end);
+    if (end == *p) return false;
+    *out = v;
+    *p = end;
+    return true;
+}
+
+static const char *spaces_skip(const char *p) {
+    while (*p && isspace((unsigned char)*p)) p++;
+    return p;
+}
+
+// "~paint,wheels,pattern,colour,lights~" and the spaces after it; false, with
+// nothing taken, when a number or the closing tilde is missing.
+static bool look_read(const char **p, CollectionItem *item) {
+    const char *q = *p + 1;
+    int32_t v[5];
+    for (int i = 0; i < 5; i++) {
+        if (!int_read(&q, &v[i])) return false;
+        if (i < 4) {
+            if (*q != ',') return false;
+            q++;
+        }
+    }
+    if (*q != '~') return false;
+    item->paint = (uint8_t)v[0];
+    item->wheels = (uint8_t)v[1];
+    item->pattern = (uint8_t)v[2];
+    item->pattern_colour = (uint8_t)v[3];
+    item->lights = (uint8_t)v[4];
+    *p = spaces_skip(q + 1);
+    return true;
+}
+
+bool item_line_parse(const char *line, CollectionItem *out) {
+    CollectionItem item;
+    memset(&item, 0, sizeof item);
+    const char *p = line;
+    int32_t n[4];
+    for (int i = 0; i < 4; i++)
+        if (!int_read(&p, &n[i])) return false;
+    if (!float_read(&p, &item.x) || !float_read(&p, &item.z)) return false;
+    p = spaces_skip(p);
+    if (!*p) return false;
+    item.category = (uint8_t)n[0];
+    item.kind = (uint8_t)n[1];
+    item.variant = (uint8_t)n[2];
+    // The pages and the sell price read zones 0..7 and categories 0..3; the
+    // floor remainder and the kind's own category keep them there.
+    item.zone = (uint8_t)index_mod(n[3], 8);
+    if (item.category > CATEGORY_ASSORTED) item.category = (uint8_t)item_category_of_kind(item.kind);
+    if (*p == '~') look_read(&p, &item);
+    strncpy(item.name, p, sizeof item.name - 1);
+    item.name[sizeof item.name - 1] = 0;
+    const bool named = item.kind >= 200 || (item.kind < MODEL_KIND_COUNT && KIND_NAMES[item.kind] != nullptr);
+    if (!named) return false;
+    *out = item;
+    return true;
+}
+
+void collection_load() {
+    g_collection_count = 0;
+    char *text = data_file_read("items");
+    if (!text) return;
+    char *p = text;
+    while (*p && g_collection_count < COLLECTION_MAX) {
+        char *end = strchr(p, '\n');
+        if (end) *end = 0;
+        if (*p) {
+            CollectionItem item;
+            if (item_line_parse(p, &item)) g_collection[g_collection_count++] = item;
+        }
+        if (!end) break;
+        p = end + 1;
+    }
+    free(text);
+
+    // Any value that does not name a collected vehicle means the garage car.
+    const int32_t a = kv_get("vk_drive", 0);
+    if (a < 1 || a > g_collection_count || g_collection[a - 1].kind < 200) g_driven_item = -1;
+    else g_driven_item = a - 1;
+}

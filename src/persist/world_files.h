@@ -1,0 +1,48 @@
+// Named world files: a snapshot of the whole settings store and the whole
+// collection in the "worlds" folder, the list of them, and the text entry
+// that names a world or renames a collection entry.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr int WORLDS_MAX = 96;
+constexpr int WORLD_NAME_SIZE = 28;        // listed names: at most 27 characters
+constexpr int WORLD_NAME_CHARS = 27;
+constexpr int WORLD_PATH_SIZE = 1100;      // paths of at most 1,099 characters
+constexpr int WORLD_MSG_SIZE = 48;
+constexpr int WORLD_TEXT_SIZE = 41984;
+constexpr int WORLD_SETTINGS_LIMIT = 41920; // a settings line starts only while the text is shorter
+constexpr int WORLD_ITEMS_LIMIT = 41904;    // an item line starts only while the text is shorter
+
+extern const char WORLD_FILE_HEADER[];     // "Plenmorvik World File 1"
+constexpr int WORLD_HEADER_CHARS = 23;
+// The first byte of a listed name that stands for the old world file.
+constexpr char OLD_WORLD_MARK = 1;
+
+extern char g_world_names[WORLDS_MAX][WORLD_NAME_SIZE];
+extern int32_t g_world_count;
+extern int32_t g_world_sel;
+extern char g_world_msg[WORLD_MSG_SIZE];
+
+// "<VK_HOME>/worlds", or "worlds" in the working folder.
+bool worlds_folder_path(char out[WORLD_PATH_SIZE]);
+// "<folder>/<clean name>.txt". The clean name keeps letters, digits, the
+// space, the apostrophe and the hyphen, turns every other byte into an
+// underscore and stops after 27 characters, so no typed or listed name can
+// reach outside the worlds folder. False (empty path) when the clean name is
+// empty or the path would not fit.
+bool world_file_path(const char *name, char out[WORLD_PATH_SIZE]);
+// Case-insensitive order of listed names.
+int world_name_compare(const char *a, const char *b);
+// The whole world text (header, settings, items) into buf of
+// WORLD_TEXT_SIZE bytes; returns its length.
+size_t world_text_build(char *buf);
+
+void world_save(const char *name);
+void world_list();
+void world_list_key(uint16_t key);
+// Loads listed entry index: settings store and file, items file, collection,
+// settings, car and world, in that order.
+void world_entry_load(int32_t index);
+void world_name_begin();
+void text_entry_end(int accept);

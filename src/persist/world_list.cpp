@@ -1,0 +1,76 @@
+// The list of saved worlds (page 15) and its keys.
+#include <dirent.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "game/game_state.h"
+#include "persist/data_files.h"
+#include "persist/world_files.h"
+#include "ui/page_state.h"
+
+static int world_name_order(const void *a, const void *b) {
+    return world_name_compare((const char *)a, (const char *)b);
+}
+
+static bool world_file_name_listed(const char *name, size_t len) {
+    if (name[0] == '.' || len < 5 || len > 31) return false;
+    return strcasecmp(name + len - 4, ".txt") == 0;
+}
+
+static void world_names_read() {
+    char folder[WORLD_PATH_SIZE];
+    if (!worlds_folder_path(folder)) return;
+    DIR *dir = opendir(folder);
+    if (!dir) return;
+    while (g_world_count < WORLDS_MAX) {
+        const struct dirent *e = readdir(dir);
+        if (!e) break;
+        const size_t len = strlen(e->d_name);
+        if (!world_file_name_listed(e->d_name, len)) continue;
+        size_t keep = len - 4;
+        if (keep > (size_t)WORLD_NAME_CHARS) keep = WORLD_NAME_CHARS;
+        char *out = g_world_names[g_world_count++];
+        memcpy(out, e->d_name, keep);
+        out[keep] = 0;
+    }
+    closedir(dir);
+}
+
+static bool old_world_file_readable() {
+    char *text = data_file_read("world");
+    if (!text) return false;
+    free(text);
+    return true;
+}
+
+void world_list() {
+    g_world_count = 0;
+    world_names_read();
+    qsort(g_world_names, (size_t)g_world_count, sizeof g_world_names[0], world_name_order);
+    // The old world file always comes last.
+    if (g_world_count < WORLDS_MAX && old_world_file_readable()) {
+        g_world_names[g_world_count][0] = OLD_WORLD_MARK;
+        g_world_names[g_world_count][1] = 0;
+        g_world_count++;
+    }
+    if (g_world_count == 0) {
+        snprintf(g_world_msg, sizeof g_world_msg, "No Saved Worlds Yet");
+        return;
+    }
+    if (g_world_sel < 0 || g_world_sel >= g_world_count) g_world_sel = 0;
+    g_page = PAGE_WORLD_LIST;
+}
+
+void world_list_key(uint16_t key) {
+    if (key == KEY_M || key == KEY_ESCAPE || key == KEY_LEFT) {
+        g_page = PAGE_WORLD;
+        return;
+    }
+    if (g_world_count <= 0) return;
+    if (key == KEY_DOWN) g_world_sel = (g_world_sel + 1) % g_world_count;
+    else if (key == KEY_UP) g_world_sel = (g_world_sel + g_world_count - 1) % g_world_count;
+    else if (key == KEY_RETURN) world_entry_load(g_world_sel);
+}
