@@ -11,7 +11,6 @@
 
 CollectionItem g_store_stock[STORE_STOCK_MAX];
 int32_t g_store_stock_count = 0;
-extern StoreSite g_store_visit;
 
 // Kinds and variants already stocked, one bit each, for the things of one
 // build.

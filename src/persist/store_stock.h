@@ -12,6 +12,8 @@ constexpr int STORE_SITES_ASKED = 64;
 constexpr float STORE_CHUNK_RADIUS = 2600.0f;       // stores a chunk can belong to
 constexpr float STORE_THING_RADIUS_SQ = 1960000.0f; // things stocked within 1400 units
 
+// The store being visited (the world sets it when the car enters a store).
+extern StoreSite g_store_visit;
 extern CollectionItem g_store_stock[STORE_STOCK_MAX];
 extern int32_t g_store_stock_count;
 

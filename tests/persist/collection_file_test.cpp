@@ -1,0 +1,234 @@
+#include "persist/collection_file.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "persist/collection_drive.h"
+#include "persist/data_files.h"
+#include "persist_fixture.h"
+
+using namespace persist_test;
+
+namespace {
+
+class CollectionFile : public PersistTest {
+protected:
+    void load(const std::string &text) {
+        file_write(items_path(), text);
+        collection_load();
+    }
+    static CollectionItem item(int category, int kind, int variant, int zone, float x, float z, const char *name) {
+        CollectionItem e = {};
+        e.category = (uint8_t)category;
+        e.kind = (uint8_t)kind;
+        e.variant = (uint8_t)variant;
+        e.zone = (uint8_t)zone;
+        e.x = x;
+        e.z = z;
+        snprintf(e.name, sizeof e.name, "%s", name);
+        return e;
+    }
+};
+
+TEST_F(CollectionFile, VehicleLineWithItsLook) {
+    load("0 205 17 3 1200 -540 ~4,0,2,5,0~ Red Box Truck\n");
+    ASSERT_EQ(g_collection_count, 1);
+    const CollectionItem &e = g_collection[0];
+    EXPECT_EQ(e.category, CATEGORY_CARS);
+    EXPECT_EQ(e.kind, 205);
+    EXPECT_EQ(e.variant, 17);
+    EXPECT_EQ(e.zone, 3);
+    EXPECT_EQ(e.x, 1200.0f);
+    EXPECT_EQ(e.z, -540.0f);
+    EXPECT_EQ(e.paint, 4);
+    EXPECT_EQ(e.wheels, 0);
+    EXPECT_EQ(e.pattern, 2);
+    EXPECT_EQ(e.pattern_colour, 5);
+    EXPECT_EQ(e.lights, 0);
+    EXPECT_EQ(e.seen_id, 0u);
+    EXPECT_STREQ(e.name, "Red Box Truck");
+}
+
+TEST_F(CollectionFile, LinesThatAreKeptOrDropped) {
+    struct Case {
+        const char *line;
+        bool kept;
+        const char *name;
+        int zone;
+        int category;
+    };
+    const Case cases[] = {
+        {"3 26 5 9 10 20 Steel Mailbox", true, "Steel Mailbox", 1, 3},
+        {"3 26 5 -1 10 20 Steel Mailbox", true, "Steel Mailbox", 7, 3},        // zone kept in 0..7
+        {"9 45 5 2 10 20 Mabel the Cow", true, "Mabel the Cow", 2, 1},         // category from the kind
+        {"2 31 0 0 0 0 Saucer", false, "", 0, 0},                              // unnamed kind
+        {"2 71 0 0 0 0 Beyond", false, "", 0, 0},
+        {"2 63 0 0 0 0 Prize", false, "", 0, 0},
+        {"3 26 5 1 10 Five Numbers", false, "", 0, 0},
+        {"3 26 5 1 10 20", false, "", 0, 0},                                   // nothing after the numbers
+        {"3 26 5 1 10 20   ", false, "", 0, 0},
+        {"3 x 5 1 10 20 Name", false, "", 0, 0},
+        {"0 255 0 0 0 0 Far Vehicle", true, "Far Vehicle", 0, 0},
+        {"0 205 1 1 1 1 ~4,0,2,5~ Open Look", true, "~4,0,2,5~ Open Look", 1, 0},
+        {"0 205 1 1 1 1 ~4,0,2,5,1 Open", true, "~4,0,2,5,1 Open", 1, 0},
+        {"3 26 0 0 0 0 A name that runs well past twenty-seven", true, "A name that runs well past ", 0, 3},
+        {"  3\t26 0 0 0.5 -0.25 Tabbed", true, "Tabbed", 0, 3},
+    };
+    for (const Case &c : cases) {
+        load(std::string(c.line) + "\n");
+        ASSERT_EQ(g_collection_count, c.kept ? 1 : 0) << c.line;
+        if (!c.kept) continue;
+        EXPECT_STREQ(g_collection[0].name, c.name) << c.line;
+        EXPECT_EQ(g_collection[0].zone, c.zone) << c.line;
+        EXPECT_EQ(g_collection[0].category, c.category) << c.line;
+    }
+    // An open look leaves every look byte 0.
+    load("0 205 1 1 1 1 ~4,0,2,5~ Open Look\n");
+    EXPECT_EQ(g_collection[0].paint, 0);
+    EXPECT_EQ(g_collection[0].pattern, 0);
+}
+
+TEST_F(CollectionFile, SaveAndLoadRoundTrip) {
+    g_collection_count = 3;
+    g_collection[0] = item(3, 26, 5, 1, 10.6f, -20.4f, "Steel Mailbox");
+    g_collection[1] = item(0, 217, 200, 7, -1500.0f, 2600.0f, "Blue Police Car");
+    g_collection[1].paint = 24;
+    g_collection[1].wheels = 6;
+    g_collection[1].pattern = 18;
+    g_collection[1].pattern_colour = 23;
+    g_collection[1].lights = 1;
+    g_collection[1].seen_id = 77;   // never saved
+    g_collection[2] = item(1, 45, 29, 0, 0.0f, 0.0f, "Hazel the Big Cow");
+    collection_save();
+    EXPECT_EQ(file_text(items_path()),
+              "3 26 5 1 11 -20 Steel Mailbox\n"
+              "0 217 200 7 -1500 2600 ~24,6,18,23,1~ Blue Police Car\n"
+              "1 45 29 0 0 0 Hazel the Big Cow\n");
+    EXPECT_FALSE(fs::exists(dir / "plenmorvik_items.txt.tmp"));
+
+    g_collection_count = 0;
+    collection_load();
+    ASSERT_EQ(g_collection_count, 3);
+    EXPECT_EQ(g_collection[0].x, 11.0f);   // written and read back whole
+    EXPECT_EQ(g_collection[0].z, -20.0f);
+    EXPECT_EQ(g_collection[1].paint, 24);
+    EXPECT_EQ(g_collection[1].lights, 1);
+    EXPECT_EQ(g_collection[1].seen_id, 0u);
+    EXPECT_STREQ(g_collection[2].name, "Hazel the Big Cow");
+
+    // An empty collection writes an empty file.
+    g_collection_count = 0;
+    collection_save();
+    EXPECT_EQ(file_text(items_path()), "");
+}
+
+TEST_F(CollectionFile, DrivenEntryMustBeACollectedVehicle) {
+    const std::string text = "3 26 5 1 10 20 Steel Mailbox\n0 205 17 3 0 0 ~0,0,0,0,0~ Red Box Truck\n";
+    struct Case {
+        int32_t drive;
+        int32_t want;
+    };
+    const Case cases[] = {{0, -1}, {1, -1}, {2, 1}, {3, -1}, {-4, -1}, {INT_MIN, -1}, {INT_MAX, -1}};
+    for (const Case &c : cases) {
+        kv_clear();
+        kv_set("vk_drive", c.drive);
+        g_driven_item = 5;
+        load(text);
+        EXPECT_EQ(g_driven_item, c.want) << c.drive;
+    }
+    // With no items file the collection is empty and the driven entry stays.
+    fs::remove(items_path());
+    g_driven_item = 1;
+    collection_load();
+    EXPECT_EQ(g_collection_count, 0);
+    EXPECT_EQ(g_driven_item, 1);
+}
+
+TEST_F(CollectionFile, AtMost400ItemsAndBlankLinesVanish) {
+    std::string text = "\n\n";
+    for (int i = 0; i < 450; i++) text += "3 26 " + std::to_string(i % 200) + " 0 0 0 Mailbox\n\n";
+    load(text);
+    EXPECT_EQ(g_collection_count, COLLECTION_MAX);
+    EXPECT_EQ(g_collection[399].variant, 199);
+    load("3 26 1 0 0 0 No Line End");
+    EXPECT_EQ(g_collection_count, 1);
+}
+
+TEST_F(CollectionFile, LongCollectionsStopAtTheTextLimit) {
+    g_collection_count = COLLECTION_MAX;
+    for (int i = 0; i < COLLECTION_MAX; i++) {
+        g_collection[i] = item(0, 208, 255, 7, -1234567.0f, -7654321.0f, "Twenty-Seven Characters Ok");
+        g_collection[i].paint = 24;
+    }
+    char line[512];
+    const int n = item_line_format(&g_collection[0], line, sizeof line);
+    ASSERT_GT(n, 0);
+    collection_save();
+    const std::string saved = file_text(items_path());
+    // Lines start while the text is shorter than 25,520 bytes, and each is whole.
+    const size_t lines = (ITEMS_TEXT_LIMIT + n - 1) / n;
+    EXPECT_EQ(saved.size(), lines * (size_t)n);
+    EXPECT_EQ(saved.back(), '\n');
+    collection_load();
+    EXPECT_EQ(g_collection_count, (int32_t)lines);
+}
+
+TEST_F(CollectionFile, ALineLongerThanTheRoomLeftIsDropped) {
+    g_collection_count = 2;
+    g_collection[0] = item(3, 26, 0, 0, 1.0f, 2.0f, "Short");
+    g_collection[1] = item(3, 26, 0, 0, 3e38f, -3e38f, "Huge");
+    char buf[64];
+    // The first line fits; the second (two 39-digit coordinates) does not.
+    const size_t len = item_lines_append(buf, sizeof buf, 0, 60);
+    EXPECT_STREQ(buf, "3 26 0 0 1 2 Short\n");
+    EXPECT_EQ(len, strlen(buf));
+    char line[512];
+    EXPECT_GT(item_line_format(&g_collection[1], line, sizeof line), 80);
+    EXPECT_EQ(item_line_format(&g_collection[1], line, 40), -1);
+}
+
+TEST_F(CollectionFile, FailedWriteKeepsTheOldFile) {
+    file_write(items_path(), "3 26 5 1 10 20 Old Mailbox\n");
+    fs::create_directory(dir / "plenmorvik_items.txt.tmp");   // the temporary file cannot be made
+    EXPECT_EQ(items_file_write("0 205 0 0 0 0 ~0,0,0,0,0~ New\n"), 0);
+    EXPECT_EQ(file_text(items_path()), "3 26 5 1 10 20 Old Mailbox\n");
+    fs::remove(dir / "plenmorvik_items.txt.tmp");
+    EXPECT_EQ(items_file_write("x\n"), 1);
+    EXPECT_EQ(file_text(items_path()), "x\n");
+}
+
+TEST_F(CollectionFile, DataFilesAreReadWhole) {
+    EXPECT_EQ(data_file_read("items"), nullptr);
+    std::string big(100000, 'a');
+    big += "\nend";
+    file_write(dir / "plenmorvik_world.txt", big);
+    char *text = data_file_read("world");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), big);
+    free(text);
+    fs::create_directory(dir / "plenmorvik_folder.txt");
+    EXPECT_EQ(data_file_read("folder"), nullptr);
+    char path[DATA_PATH_SIZE];
+    ASSERT_TRUE(data_file_path("items", path));
+    EXPECT_EQ(std::string(path), (dir / "plenmorvik_items.txt").string());
+    unsetenv("VK_HOME");
+    ASSERT_TRUE(data_file_path("items", path));
+    EXPECT_STREQ(path, "plenmorvik_items.txt");
+    // A data folder too long for the path is refused rather than cut.
+    setenv("VK_HOME", std::string(1200, 'd').c_str(), 1);
+    EXPECT_FALSE(data_file_path("items", path));
+    EXPECT_EQ(items_file_write("x"), 0);
+    setenv("VK_HOME", dir.c_str(), 1);
+}
+
+TEST_F(CollectionFile, DrivingAnEntryStoresItPlusOne) {
+    g_collection_count = 1;
+    g_collection[0] = item(0, 200, 3, 0, 0.0f, 0.0f, "Red Sedan");
+    collection_item_drive(0);
+    EXPECT_EQ(g_driven_item, 0);
+    EXPECT_EQ(kv_get("vk_drive", -1), 1);
+}
+
+}  // namespace
