@@ -38,6 +38,8 @@ enum SettingIndex : int {
 };
 
 extern int32_t g_settings[SETTING_COUNT];
+// Start Area: 1 Anywhere, 0 City (the world's origin lattice point is a town).
+extern uint8_t g_start_anywhere;
 
 extern const int32_t SKY_DEFAULTS[6];
 extern const int32_t SKY_OPTION_COUNTS[6];
