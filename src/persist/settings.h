@@ -51,3 +51,6 @@ float world_level(int setting);
 // The weather blend progress kept as float bits in its row.
 float settings_weather_blend();
 void settings_set_weather_blend(float v);
+
+// The Outlines setting (key vk_edges): 1 draws the crease outlines.
+extern uint8_t g_outlines;
