@@ -126,6 +126,7 @@ TEST_F(ChunkRingTest, RingCountIsHeldToThirtyOne) {
 }
 
 TEST_F(ChunkRingTest, StreamingElsewhereOverwritesInPlaceAndRebuildsIdentically) {
+    set_start_anywhere(0);   // a town at the origin, so the chunks are full
     g_rings = 2;
     chunks_ensure(1000, 32.0f, 32.0f);
     std::vector<Chunk> first;
@@ -140,9 +141,13 @@ TEST_F(ChunkRingTest, StreamingElsewhereOverwritesInPlaceAndRebuildsIdentically)
     for (int cz = -1; cz <= 1; cz++)
         for (int cx = -1; cx <= 1; cx++) EXPECT_EQ(chunk_lookup(cx, cz), nullptr);
     chunks_ensure(1000, 32.0f, 32.0f);
-    int k = 0;
+    int k = 0, objects = 0;
     for (int cz = -1; cz <= 1; cz++)
-        for (int cx = -1; cx <= 1; cx++) expect_same_chunk(first[k++], *chunk_lookup(cx, cz));
+        for (int cx = -1; cx <= 1; cx++) {
+            objects += first[k].object_count;
+            expect_same_chunk(first[k++], *chunk_lookup(cx, cz));
+        }
+    EXPECT_GT(objects, 40);
 }
 
 TEST_F(ChunkRingTest, GoneIdsComeBackAbsentUntilPushedOut) {
