@@ -15,30 +15,36 @@
 
 #include "world/fake_library.h"
 
+// Empties the ring, the store-site cache and the gone-id ring, and the
+// one-shot population state.
+inline void chunk_world_reset() {
+    chunk_ring_alloc();
+    memset(g_chunks, 0, sizeof(Chunk) * CHUNK_RING_SLOTS);
+    memset(g_site_cache, 0, sizeof g_site_cache);
+    memset(g_gone_ids, 0, sizeof g_gone_ids);
+    g_gone_count = 0;
+    g_gone_next = 0;
+    g_no_spacing = 0;
+    g_chunk_site_count = 0;
+    g_settings[SETTING_FORCED_VARIANT] = -1;
+}
+
+// The world fixture with a clean ring; the stand-in library unless a test
+// asks for the real one.
 class ChunkWorldTest : public WorldTest {
 protected:
+    virtual bool stand_in_library() const { return true; }
     void SetUp() override {
         WorldTest::SetUp();
-        chunk_ring_alloc();
+        chunk_world_reset();
         ASSERT_NE(g_chunks, nullptr);
-        memset(g_chunks, 0, sizeof(Chunk) * CHUNK_RING_SLOTS);
-        memset(g_site_cache, 0, sizeof g_site_cache);
-        memset(g_gone_ids, 0, sizeof g_gone_ids);
-        g_gone_count = 0;
-        g_gone_next = 0;
-        g_no_spacing = 0;
-        g_chunk_site_count = 0;
-        g_settings[SETTING_FORCED_VARIANT] = -1;
         saved_rings_ = g_rings;
         g_rings = 6;
-        fake_library::install();
+        if (stand_in_library()) fake_library::install();
     }
     void TearDown() override {
-        fake_library::remove();
-        memset(g_chunks, 0, sizeof(Chunk) * CHUNK_RING_SLOTS);
-        memset(g_site_cache, 0, sizeof g_site_cache);
-        g_gone_count = 0;
-        g_gone_next = 0;
+        if (stand_in_library()) fake_library::remove();
+        chunk_world_reset();
         g_rings = saved_rings_;
         WorldTest::TearDown();
     }

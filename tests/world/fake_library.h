@@ -3,6 +3,7 @@
 // population can place objects before the model builders are merged.
 #pragma once
 #include <cstring>
+#include <vector>
 
 #include "models/model.h"
 
@@ -90,11 +91,26 @@ inline const FakeKind FAKE_KINDS[MODEL_KIND_COUNT] = {
     {4, 1.5f, 1.5f},     // 70 dumpster
 };
 
+// What install() replaced, put back by remove().
+struct Saved {
+    std::vector<Model> models[MODEL_KIND_COUNT];
+    uint16_t counts[MODEL_KIND_COUNT];
+    bool held = false;
+};
+inline Saved g_saved;
+
 // Installs the stand-in: variant v of a kind is a little larger than v − 1.
 // Building variants 0..31 and 48..63 have flat roofs (towers and low-rise),
-// 32..47 none (landmarks).
+// 32..47 none (landmarks). A library already built is kept aside.
 inline void install() {
     model_variants_alloc();
+    if (!g_saved.held) {
+        for (int k = 0; k < MODEL_KIND_COUNT; k++) {
+            g_saved.models[k].assign(g_model_variants[k], g_model_variants[k] + model_variant_limit(k));
+            g_saved.counts[k] = g_model_variant_count[k];
+        }
+        g_saved.held = true;
+    }
     for (int k = 0; k < MODEL_KIND_COUNT; k++) {
         const FakeKind &f = FAKE_KINDS[k];
         int n = f.variants;
@@ -117,9 +133,14 @@ inline void install() {
     }
 }
 
-// Puts every kind back to no variants.
+// Puts back what was there before install().
 inline void remove() {
-    for (int k = 0; k < MODEL_KIND_COUNT; k++) g_model_variant_count[k] = 0;
+    if (!g_saved.held) return;
+    for (int k = 0; k < MODEL_KIND_COUNT; k++) {
+        memcpy(g_model_variants[k], g_saved.models[k].data(), sizeof(Model) * g_saved.models[k].size());
+        g_model_variant_count[k] = g_saved.counts[k];
+    }
+    g_saved.held = false;
 }
 
 }  // namespace fake_library

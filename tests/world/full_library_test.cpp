@@ -45,16 +45,10 @@ int census_count(const std::string &line, const std::string &word) {
 
 class FullLibraryWorldTest : public ChunkWorldTest {
 protected:
+    bool stand_in_library() const override { return false; }
     void SetUp() override {
         ChunkWorldTest::SetUp();
-        fake_library::remove();
         real_library_build();
-    }
-    void TearDown() override {
-        // Leave the real library for the next test of this suite; the stand-in
-        // fixture reinstalls its own sizes.
-        memset(g_chunks, 0, sizeof(Chunk) * CHUNK_RING_SLOTS);
-        WorldTest::TearDown();
     }
 };
 
