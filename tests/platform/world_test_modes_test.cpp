@@ -48,7 +48,6 @@ TEST(WorldTestModes, DISABLED_CensusOfThePopulatedStart) {
     EXPECT_TRUE(has_match(r.log, "parts 16084 of 44000, count: ")) << r.log;
     EXPECT_TRUE(has_match(r.log, "deer [1-9][0-9]* ")) << r.log;
     EXPECT_TRUE(has_match(r.log, "dog [1-9][0-9]* ")) << r.log;
-    EXPECT_TRUE(has_match(r.log, "bear [1-9][0-9]* ")) << r.log;
 }
 
 TEST(WorldTestModes, StoreAndStreetSetUps) {

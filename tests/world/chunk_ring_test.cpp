@@ -1,9 +1,14 @@
 // The chunk ring, streaming order and budget, object ids and the gone-id ring.
+#include <cmath>
 #include <vector>
 
 #include "world/chunk_test_env.h"
 #include "world/hash.h"
 #include "world/population.h"
+#include "world/road_lines.h"
+#include "world/world_restart.h"
+#include "world/world_sim_pending.h"
+#include "game/game_state.h"
 
 class ChunkRingTest : public ChunkWorldTest {
 protected:
@@ -178,4 +183,54 @@ TEST_F(ChunkRingTest, GoneIdsComeBackAbsentUntilPushedOut) {
     chunk_generate(&again, cx, cz);
     EXPECT_EQ(again.objects[1].present, 1);
     EXPECT_EQ(g_gone_count, GONE_IDS_MAX);
+}
+
+TEST_F(ChunkRingTest, WorldRestartRebuildsAroundTheCar) {
+    float saved[3];
+    memcpy(saved, g_car_pos, sizeof saved);
+    g_rings = 2;
+    chunks_ensure(1000, 5000.0f, 5000.0f);
+    gone_record(0x1234u);
+    StoreSite sites[8];
+    store_sites_near(sites, 8, 0.0f, 0.0f, 3000.0f);
+    StoreSite cache_before[STORE_SITE_CACHE_SIZE];
+    memcpy(cache_before, g_site_cache, sizeof cache_before);
+
+    g_new_world = 1;
+    g_world_changed = 1;
+    g_current_biome = 3;
+    g_car_pos[0] = 5000.0f;
+    g_car_pos[2] = 5000.0f;
+    world_restart();
+    EXPECT_EQ(g_car_pos[0], road_ns_x(0, 0.0f));
+    EXPECT_EQ(g_car_pos[2], 0.0f);
+    EXPECT_EQ(g_new_world, 0);
+    EXPECT_EQ(g_world_changed, 0);
+    EXPECT_EQ(g_current_biome, -1);
+    // Only the square around the new spot is loaded.
+    int ready = 0;
+    for (int i = 0; i < CHUNK_RING_SLOTS; i++) ready += g_chunks[i].ready;
+    EXPECT_EQ(ready, 25);
+    EXPECT_NE(chunk_lookup((int32_t)floorf(g_car_pos[0] / 64.0f), 0), nullptr);
+    EXPECT_EQ(chunk_lookup(78, 78), nullptr);
+    // The gone ids and the store-site judgements stay.
+    EXPECT_EQ(g_gone_count, 1);
+    EXPECT_EQ(g_gone_ids[0], 0x1234u);
+    int kept = 0, held = 0;
+    for (int i = 0; i < STORE_SITE_CACHE_SIZE; i++) {
+        if (cache_before[i].id == 0) continue;
+        held++;
+        EXPECT_NE(g_site_cache[i].id, 0u);   // replaced at most, never cleared
+        kept += memcmp(&cache_before[i], &g_site_cache[i], sizeof(StoreSite)) == 0;
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_GT(kept * 2, held);
+
+    // Without a new world the car keeps its place.
+    g_car_pos[0] = 700.0f;
+    g_car_pos[2] = -900.0f;
+    world_restart();
+    EXPECT_EQ(g_car_pos[0], 700.0f);
+    EXPECT_NE(chunk_lookup(10, -15), nullptr);
+    memcpy(g_car_pos, saved, sizeof saved);
 }
