@@ -7,6 +7,8 @@
 #include "models/ramps.h"
 #include "render/preview_stage.h"
 #include "render/world_objects_stage.h"
+#include "world/debris_particles.h"
+#include "world/traffic.h"
 #include "world/world_restart.h"
 
 #define WEAK __attribute__((weak))

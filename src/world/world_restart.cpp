@@ -4,7 +4,9 @@
 #include "game/player_car.h"
 #include "game/treasure_chest.h"
 #include "world/chunks.h"
+#include "world/debris_particles.h"
 #include "world/road_lines.h"
+#include "world/traffic.h"
 #include "world/world_caches.h"
 #include "world/world_sim_pending.h"
 

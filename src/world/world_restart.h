@@ -9,8 +9,3 @@ extern uint8_t g_new_world;
 extern uint8_t g_world_changed;
 
 void world_restart();
-
-// The debris pool and the traffic slots are emptied by a restart; their
-// owners zero them.
-void debris_pool_clear();
-void traffic_slots_clear();
