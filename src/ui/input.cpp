@@ -113,25 +113,6 @@ void bindings_save() {
     }
 }
 
-void bindings_load() {
-    char key[16];
-    for (int j = 0; j < ACTION_COUNT; j++) {
-        snprintf(key, sizeof key, "vk_b%d", j);
-        g_pad_buttons[j] = kv_get(key, DEFAULT_PAD_BUTTONS[j]);
-        snprintf(key, sizeof key, "vk_k%d", j);
-        // A learned key outside the scancode range could never be pressed and
-        // would index past the keyboard state: drop it.
-        int32_t k = kv_get(key, 0);
-        g_action_keys[j] = (k >= 1 && k < 512) ? k : 0;
-    }
-    if (kv_get("vk_bv", 0) < 2) {
-        for (int j = 0; j < ACTION_COUNT; j++)
-            if (g_pad_buttons[j] == OLD_PAD_BUTTONS[j]) g_pad_buttons[j] = DEFAULT_PAD_BUTTONS[j];
-        kv_set("vk_bv", 2);
-        bindings_save();
-    }
-}
-
 void pad_button_down(int32_t b) {
     // Guide with Start quits from anywhere.
     if (b == 5 && pad_button(6)) {

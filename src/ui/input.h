@@ -54,8 +54,5 @@ void pad_poll();
 void pad_button_down(int32_t code);
 const char *pad_button_name(int32_t code);
 void bindings_save();
-// Start-up: bindings from the settings store, with the one-time migration
-// of the version-1 pad defaults.
-void bindings_load();
 // Whether key k belongs by default to action a (its default key or alternates).
 bool key_is_default_for(uint16_t k, int a);

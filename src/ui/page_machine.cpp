@@ -468,18 +468,6 @@ static void text_entry_key(uint16_t k) {
     }
 }
 
-void text_entry_insert(const char *text) {
-    for (const unsigned char *p = (const unsigned char *)text; *p; p++) {
-        if (*p < 32 || *p > 126) continue;
-        int len = (int)strnlen(g_text_entry, 27);
-        if (len > 26) return;
-        if (g_text_cursor > len) g_text_cursor = len;
-        if (g_text_cursor < 0) g_text_cursor = 0;
-        memmove(g_text_entry + g_text_cursor + 1, g_text_entry + g_text_cursor, (size_t)(len - g_text_cursor + 1));
-        g_text_entry[g_text_cursor++] = (char)*p;
-    }
-}
-
 void ui_key_action(uint16_t k) {
     int dir;
     switch (g_page) {

@@ -11,8 +11,6 @@ enum PauseItem : int {
 extern const char *const PAUSE_ITEMS[PAUSE_ITEM_COUNT];
 
 void ui_key_action(uint16_t key);
-// Typed text on the text-entry page.
-void text_entry_insert(const char *text);
 // Camera view index 0 Hood, 1 Bumper, 2..6 Chase 1..5.
 int view_index();
 void view_set(int index);

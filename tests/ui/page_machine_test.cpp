@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "persist/settings.h"
+#include "render/loop_rules.h"
 #include "ui/page_state.h"
 #include "ui/ui_services.h"
 
