@@ -9,25 +9,10 @@
 
 #define WEAK __attribute__((weak))
 
-// World: a flat dry plain at height 0 with no road near.
-WEAK float road_nearest(RoadHit *out, int32_t, float, float) {
-    if (out) *out = RoadHit{1e9f, 0, 0, 1.0f};
-    return 1e9f;
-}
-WEAK void road_point(int32_t, int32_t, float out[3], float *dx, float *dz, float) {
-    out[0] = out[1] = out[2] = 0.0f;
-    *dx = 0.0f;
-    *dz = 1.0f;
-}
-WEAK float road_ns_x(int32_t, float) { return 0.0f; }
-WEAK float road_ew_z(int32_t, float) { return 0.0f; }
-WEAK float overpass_rise(int32_t, float *, float *, float) { return 0.0f; }
-WEAK float terrain_height(float, float) { return 0.0f; }
-WEAK float terrain_height_cached(float, float) { return 0.0f; }
-WEAK float surface_height(float, float, float) { return 0.0f; }
+// World: the bare ground until the road beds, decks, ramps and roofs exist.
+WEAK float surface_height(float x, float z, float) { return terrain_height_cached(x, z); }
 
 WEAK void world_update(float) {}
-WEAK void chunks_ensure(int, float, float) {}
 // The object as it stands, without its animation.
 WEAK void object_pose(const WorldObject *obj, float rot[9], float pos[3]) {
     const float c = cosf(obj->heading), s = sinf(obj->heading);
@@ -51,10 +36,8 @@ WEAK void dust_particles_spawn(int, float, float, float, float) {}
 WEAK void particle_emit(int, const float *, const float *, float, float) {}
 WEAK void run_pools_clear() {}
 
-WEAK float g_game_time = 0.0f;
 WEAK float g_shake = 0.0f;
 WEAK float g_hit_flash = 0.0f;
-WEAK int32_t g_current_biome = -1;
 WEAK Chunk *g_chunks = nullptr;
 WEAK TrafficCar *g_traffic = nullptr;
 
@@ -86,20 +69,6 @@ extern WEAK const KindProperties KIND_PROPERTIES[MODEL_KIND_COUNT] = {
     {0.0f, 9.0f, 30000, 2, 0, 0, 900},    {0.25f, 6.0f, 12, 1, 0, 60, 300},    {2.6f, 3.0f, 40, 1, 0, 200, 260},
     {0.8f, 1.1f, 3, 0, 0, 20, 130},       {1.1f, 1.6f, 8, 0, 0, 60, 170},
 };
-
-// Renderer.
-WEAK void camera_set(float, float, float, float, float, float) {}
-WEAK void scene_build(int) {}
-WEAK float g_cam_pos[3] = {};
-WEAK float g_cam_rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-WEAK uint32_t g_fog_rgb = 0;
-WEAK float g_night = 0.0f;
-WEAK float g_light_rgb[3] = {1.0f, 1.0f, 1.0f};
-
-// Saved position.
-WEAK float g_saved_pos[3] = {};
-WEAK float g_saved_yaw = 0.0f;
-WEAK int32_t g_saved_score = 0;
 
 // The game's later steps.
 WEAK void fly_step(float, float) {}

@@ -177,8 +177,11 @@ TEST_F(Camera, InCarRollFollowsThreeQuartersOfTheCar) {
 }
 
 TEST_F(Camera, FormFollowsTheMenuAndTheWreck) {
+    g_game_time = 3.0f;
     EXPECT_EQ(camera_step(0.016f, true), 2);
-    EXPECT_EQ(g_calls.camera_set, 1);
+    CameraShot orbit;
+    camera_orbit_car(&orbit);
+    for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(g_cam_pos[i], orbit.eye[i]);
     EXPECT_FALSE(g_cam_smooth.valid);   // the orbits leave the follow state alone
     g_car_wrecked = 1;
     EXPECT_EQ(camera_step(0.016f, false), 0);

@@ -15,15 +15,6 @@ void weather_step(float, bool world_runs) {
     g_calls.weather_world_runs = world_runs;
 }
 void chunks_ensure(int, float, float) { g_calls.chunks_ensure++; }
-void scene_build(int mode) {
-    g_calls.scene_build++;
-    g_calls.scene_mode = mode;
-}
-void camera_set(float x, float y, float z, float yaw, float pitch, float roll) {
-    g_calls.camera_set++;
-    const float v[6] = {x, y, z, yaw, pitch, roll};
-    for (int i = 0; i < 6; i++) g_calls.camera[i] = v[i];
-}
 void map_page_draw() { g_calls.map_page++; }
 void position_save() { g_calls.position_save++; }
 void fly_step(float, float) { g_calls.fly_step++; }
@@ -49,10 +40,4 @@ void particle_emit(int kind, const float *pos, const float *vel, float life, flo
 void dust_particles_spawn(int n, float, float, float, float) {
     g_calls.dust_calls++;
     g_calls.dust_puffs += n;
-}
-
-void kv_set(const char *key, int32_t value) { g_calls.kv_sets.emplace_back(key, value); }
-int32_t kv_get(const char *key, int32_t fallback) {
-    auto it = g_calls.kv_values.find(key);
-    return it == g_calls.kv_values.end() ? fallback : it->second;
 }

@@ -1,13 +1,10 @@
-// Test-only stand-ins for the neighbours the game step calls (the world's
-// simulation and hit operations, the renderer's camera and scene, the
-// settings store, the later game steps): each records its calls so that the
-// tests can see what the game step asked for. They replace the weak
+// Test-only stand-ins for the neighbours the game step calls whose real code
+// is still being built elsewhere (the world's simulation and hit operations,
+// the position save, the later game steps): each records its calls so that
+// the tests can see what the game step asked for. They replace the weak
 // placeholders in the test binary only.
 #pragma once
 #include <cstdint>
-#include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "game/game_services.h"
@@ -35,10 +32,6 @@ struct NeighbourCalls {
     int weather = 0;
     bool weather_world_runs = false;
     int chunks_ensure = 0;
-    int scene_build = 0;
-    int scene_mode = -1;
-    int camera_set = 0;
-    float camera[6] = {};
     int map_page = 0;
     int position_save = 0;
     int fly_step = 0;
@@ -55,9 +48,6 @@ struct NeighbourCalls {
     std::vector<ParticleCall> particles;
     int dust_calls = 0;
     int dust_puffs = 0;
-    std::vector<std::pair<std::string, int32_t>> kv_sets;
-    // What kv_get answers; keys not here give the fallback.
-    std::map<std::string, int32_t> kv_values;
     // A page world_update switches to, -1 for none (the world opening a store).
     int32_t world_update_page = -1;
 

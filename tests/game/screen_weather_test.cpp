@@ -21,6 +21,7 @@ struct Weather : GameTest {
     float kept_focal = 0.0f;
     float kept_params[7];
     float kept_lightning = 0.0f;
+    float kept_light[3];
 
     void SetUp() override {
         GameTest::SetUp();
@@ -29,6 +30,10 @@ struct Weather : GameTest {
         kept_focal = g_focal;
         memcpy(kept_params, g_weather_params, sizeof kept_params);
         kept_lightning = g_lightning;
+        memcpy(kept_light, g_light_rgb, sizeof kept_light);
+        g_light_rgb[0] = g_light_rgb[1] = g_light_rgb[2] = 1.0f;
+        g_fog_rgb = 0xC4D6E2;
+        g_night = 0.0f;
         use_width(320);
         g_focal = 260.0f;
         memset(g_weather_params, 0, sizeof g_weather_params);
@@ -46,6 +51,7 @@ struct Weather : GameTest {
         g_focal = kept_focal;
         memcpy(g_weather_params, kept_params, sizeof kept_params);
         g_lightning = kept_lightning;
+        memcpy(g_light_rgb, kept_light, sizeof kept_light);
         camera_yaw(0.0f);
         GameTest::TearDown();
     }

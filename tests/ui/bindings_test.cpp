@@ -1,60 +1,77 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "game/game_fixture.h"
 #include "game/drive.h"
+#include "persist/kv_store.h"
+#include "persist/startup_reads.h"
 #include "ui/page_machine.h"
 #include "ui/page_state.h"
 
 namespace {
 
-struct Bindings : GameTest {};
+// The settings store starts empty and is emptied again afterwards.
+struct Bindings : GameTest {
+    void SetUp() override {
+        GameTest::SetUp();
+        kv_clear();
+    }
+    void TearDown() override {
+        kv_clear();
+        GameTest::TearDown();
+    }
+    static std::string key_at(int i) { return g_kv.keys[i]; }
+};
 
 }  // namespace
 
 TEST_F(Bindings, SavedInPairsInActionOrder) {
     for (int j = 0; j < ACTION_COUNT; j++) g_action_keys[j] = j == 3 ? 20 : 0;
     bindings_save();
-    ASSERT_EQ(g_calls.kv_sets.size(), 24u);
+    ASSERT_EQ(g_kv.count, 24);
     for (int j = 0; j < ACTION_COUNT; j++) {
-        EXPECT_EQ(g_calls.kv_sets[2 * j].first, "vk_b" + std::to_string(j));
-        EXPECT_EQ(g_calls.kv_sets[2 * j].second, DEFAULT_PAD_BUTTONS[j]);
-        EXPECT_EQ(g_calls.kv_sets[2 * j + 1].first, "vk_k" + std::to_string(j));
-        EXPECT_EQ(g_calls.kv_sets[2 * j + 1].second, j == 3 ? 20 : 0);
+        EXPECT_EQ(key_at(2 * j), "vk_b" + std::to_string(j));
+        EXPECT_EQ(g_kv.values[2 * j], DEFAULT_PAD_BUTTONS[j]);
+        EXPECT_EQ(key_at(2 * j + 1), "vk_k" + std::to_string(j));
+        EXPECT_EQ(g_kv.values[2 * j + 1], j == 3 ? 20 : 0);
     }
 }
 
 TEST_F(Bindings, VersionOnePadDefaultsAreMigratedOnce) {
     // A version-1 file: the old defaults stored, no vk_bv.
-    for (int j = 0; j < ACTION_COUNT; j++) g_calls.kv_values["vk_b" + std::to_string(j)] = OLD_PAD_BUTTONS[j];
-    g_calls.kv_values["vk_b0"] = 7;   // changed by the player: kept
+    char key[16];
+    for (int j = 0; j < ACTION_COUNT; j++) {
+        snprintf(key, sizeof key, "vk_b%d", j);
+        kv_set(key, j == 0 ? 7 : OLD_PAD_BUTTONS[j]);   // Gas changed by the player: kept
+    }
     bindings_load();
     EXPECT_EQ(g_pad_buttons[0], 7);
     for (int j = 1; j < ACTION_COUNT; j++) EXPECT_EQ(g_pad_buttons[j], DEFAULT_PAD_BUTTONS[j]) << "action " << j;
     EXPECT_EQ(g_pad_buttons[ACTION_CRUISE], PAD_LEFT_TRIGGER);
     EXPECT_EQ(g_pad_buttons[ACTION_HUD], 5);
-    ASSERT_EQ(g_calls.kv_sets.size(), 25u);
-    EXPECT_EQ(g_calls.kv_sets[0].first, "vk_bv");
-    EXPECT_EQ(g_calls.kv_sets[0].second, 2);
-    EXPECT_EQ(g_calls.kv_sets[1].first, "vk_b0");
-    EXPECT_EQ(g_calls.kv_sets[24].first, "vk_k11");
+    // The converted bindings are stored back with the version.
+    EXPECT_EQ(kv_get("vk_bv", 0), 2);
+    EXPECT_EQ(kv_get("vk_b5", -9), PAD_LEFT_TRIGGER);
+    EXPECT_EQ(kv_get("vk_b9", -9), 10);
+    EXPECT_EQ(kv_get("vk_k11", -9), 0);
 
     // With vk_bv 2 the stored bindings are taken as they are.
-    calls_reset();
-    g_calls.kv_values["vk_bv"] = 2;
-    g_calls.kv_values["vk_b5"] = 10;
+    kv_clear();
+    kv_set("vk_bv", 2);
+    kv_set("vk_b5", 10);
     bindings_load();
     EXPECT_EQ(g_pad_buttons[ACTION_CRUISE], 10);
     EXPECT_EQ(g_pad_buttons[ACTION_GAS], DEFAULT_PAD_BUTTONS[ACTION_GAS]);
-    EXPECT_TRUE(g_calls.kv_sets.empty());
+    EXPECT_EQ(g_kv.count, 2);   // nothing stored
 }
 
 TEST_F(Bindings, LearnedKeysOutsideTheScancodesAreDropped) {
-    g_calls.kv_values["vk_bv"] = 2;
-    g_calls.kv_values["vk_k0"] = 600;
-    g_calls.kv_values["vk_k1"] = -4;
-    g_calls.kv_values["vk_k2"] = 511;
-    g_calls.kv_values["vk_k3"] = 1;
+    kv_set("vk_bv", 2);
+    kv_set("vk_k0", 600);
+    kv_set("vk_k1", -4);
+    kv_set("vk_k2", 511);
+    kv_set("vk_k3", 1);
     bindings_load();
     EXPECT_EQ(g_action_keys[0], 0);
     EXPECT_EQ(g_action_keys[1], 0);
