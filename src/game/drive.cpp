@@ -36,7 +36,7 @@ float power_curve_factor(int curve, float r) {
     switch (curve) {
     case POWER_LOW_END_TORQUE: return 1.3f * powf(1.0f - r, 1.4f);
     case POWER_TURBO_RUSH: {
-        const float t = clampf((r - 0.12f) / 0.3f, 0.0f, 1.0f);
+        const float t = clamp_to((r - 0.12f) / 0.3f, 0.0f, 1.0f);
         const float s = t * t * (3.0f - 2.0f * t);
         return (1.0f - r * r) * (0.6f + 0.75f * s);
     }
@@ -75,8 +75,8 @@ float drive_brake(float v, float brake, float dt) {
 
 float cruise_throttle(float v, float dt) {
     const float e = g_cruise_speed - v;
-    g_cruise_integral = clampf(g_cruise_integral + 0.4f * e * dt, -0.5f, 0.8f);
-    return clampf(0.8f * e + 0.2f + g_cruise_integral, 0.0f, 1.0f);
+    g_cruise_integral = clamp_to(g_cruise_integral + 0.4f * e * dt, -0.5f, 0.8f);
+    return clamp_to(0.8f * e + 0.2f + g_cruise_integral, 0.0f, 1.0f);
 }
 
 float water_depth(float raw_height) { return raw_height < 0.0f ? -raw_height : 0.0f; }
@@ -94,7 +94,7 @@ void water_drag(float *v, float *s, float depth, float dt) {
 float drive_drag(float v, float gas, float brake, uint8_t on_road, float dt) {
     if (gas == 0.0f && brake == 0.0f && fabsf(v) < 0.6f) return 0.0f;
     const float c = on_road ? 0.04f : 0.32f;
-    return v - (c * v + 0.5f * signf(v)) * dt;
+    return v - (c * v + 0.5f * sign_of(v)) * dt;
 }
 
 float drive_handbrake(float v, uint8_t handbrake, float dt) {
@@ -105,7 +105,7 @@ float drive_handbrake(float v, uint8_t handbrake, float dt) {
     return v;
 }
 
-static float steer_curve(float q) { return signf(q) * powf(fabsf(q), 1.6f); }
+static float steer_curve(float q) { return sign_of(q) * powf(fabsf(q), 1.6f); }
 
 void drive_steering(float input, float v, float dt) {
     const float steering = STEERING_STEPS[tuning_step(TUNING_STEERING)];
@@ -126,7 +126,7 @@ void drive_heading(float v, float gas, float brake, uint8_t handbrake, float dt)
     if (gas == 0.0f && brake == 0.0f && fabsf(v) < 0.8f) target = 0.9f * steer_curve(g_car_steer);
     else target = (handbrake ? 1.35f : 1.0f) * v * tanf(g_car_steer_angle) / 2.6f;
     const float limit = (handbrake ? 14.0f : 10.0f + 0.6f * g_car_stats.grip) / fmaxf(fabsf(v), 1.0f);
-    target = clampf(target, -limit, limit);
+    target = clamp_to(target, -limit, limit);
     g_car_yaw_rate += (target - g_car_yaw_rate) * (1.0f - expf(-9.0f * dt));
     g_car_yaw[0] += g_car_yaw_rate * dt;
 }
@@ -159,7 +159,7 @@ void drive_vertical(float ground, float behind, float v, float dt) {
         g_car_pos[1] = predicted;
         return;
     }
-    g_car_vspeed = clampf(v * (ground - behind) / 1.5f, -30.0f, 30.0f);
+    g_car_vspeed = clamp_to(v * (ground - behind) / 1.5f, -30.0f, 30.0f);
     g_car_pos[1] = ground;
 }
 
