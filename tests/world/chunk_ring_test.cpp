@@ -202,8 +202,9 @@ TEST_F(ChunkRingTest, WorldRestartRebuildsAroundTheCar) {
     g_car_pos[0] = 5000.0f;
     g_car_pos[2] = 5000.0f;
     world_restart();
-    EXPECT_EQ(g_car_pos[0], road_ns_x(0, 0.0f));
-    EXPECT_EQ(g_car_pos[2], 0.0f);
+    // On north-south road 0 at z = 0, in its lane 1.8 right of the centre.
+    EXPECT_NEAR(g_car_pos[0], road_ns_x(0, 0.0f), 1.85f);
+    EXPECT_NEAR(g_car_pos[2], 0.0f, 1.85f);
     EXPECT_EQ(g_new_world, 0);
     EXPECT_EQ(g_world_changed, 0);
     EXPECT_EQ(g_current_biome, -1);
@@ -226,11 +227,13 @@ TEST_F(ChunkRingTest, WorldRestartRebuildsAroundTheCar) {
     EXPECT_GT(held, 0);
     EXPECT_GT(kept * 2, held);
 
-    // Without a new world the car keeps its place.
+    // Without a new world the car stays where it is and is only put back on
+    // the road nearest it.
     g_car_pos[0] = 700.0f;
     g_car_pos[2] = -900.0f;
     world_restart();
-    EXPECT_EQ(g_car_pos[0], 700.0f);
+    EXPECT_LT(road_nearest(nullptr, 1, g_car_pos[0], g_car_pos[2]), 1.85f);
+    EXPECT_LT(fabsf(g_car_pos[0] - 700.0f) + fabsf(g_car_pos[2] + 900.0f), 400.0f);
     EXPECT_NE(chunk_lookup(10, -15), nullptr);
     memcpy(g_car_pos, saved, sizeof saved);
 }

@@ -1,4 +1,4 @@
-#include "game/neighbour_recorder.h"
+#include "game/recorded/neighbour_recorder.h"
 
 #include "game/game_state.h"
 #include "ui/ui_services.h"

@@ -11,7 +11,7 @@
 #include "game/car_state.h"
 #include "game/game_services.h"
 #include "game/game_state.h"
-#include "game/neighbour_recorder.h"
+#include "game/recorded/neighbour_recorder.h"
 #include "game/player_car.h"
 #include "game/tuning.h"
 #include "models/rng.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/game_fixture.h"
+#include "game/recorded/game_fixture.h"
 #include "models/colours.h"
 #include "models/vehicle.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/collisions.h"
-#include "game/game_fixture.h"
+#include "game/recorded/game_fixture.h"
 
 namespace {
 

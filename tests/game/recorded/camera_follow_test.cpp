@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "game/camera_follow.h"
-#include "game/game_fixture.h"
+#include "game/recorded/game_fixture.h"
 #include "render/canvas.h"
 
 namespace {

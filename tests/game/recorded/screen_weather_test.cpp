@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/game_fixture.h"
+#include "game/recorded/game_fixture.h"
 #include "game/screen_weather.h"
 #include "render/canvas.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/game_fixture.h"
+#include "game/recorded/game_fixture.h"
 #include "game/game_frame.h"
 #include "models/model.h"
 #include "render/canvas.h"

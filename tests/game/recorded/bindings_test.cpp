@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/game_fixture.h"
+#include "game/recorded/game_fixture.h"
 #include "game/drive.h"
 #include "persist/kv_store.h"
 #include "persist/startup_reads.h"
