@@ -36,7 +36,7 @@ float power_curve_factor(int curve, float r) {
     switch (curve) {
     case POWER_LOW_END_TORQUE: return 1.3f * powf(1.0f - r, 1.4f);
     case POWER_TURBO_RUSH: {
-        const float t = clampf((r - 0.12f) / 0.3f, 0.0f, 1.0f);
+        const float t = clamp_to((r - 0.12f) / 0.3f, 0.0f, 1.0f);
         const float s = t * t * (3.0f - 2.0f * t);
         return (1.0f - r * r) * (0.6f + 0.75f * s);
     }
@@ -62,7 +62,7 @@ float drive_engine(float v, float gas, uint8_t on_road, float dt) {
 float drive_brake(float v, float brake, float dt) {
     if (brake <= 0.0f) {
         g_car_reverse_time = 0.0f;
-        return v;
+        return fmaxf(v, -14.0f);
     }
     if (v > 0.3f) {
         g_car_reverse_time = 0.0f;
@@ -70,13 +70,31 @@ float drive_brake(float v, float brake, float dt) {
     }
     g_car_reverse_time += dt;
     if (g_car_reverse_time > 0.3f || v < -0.3f) v += -8.0f * brake * dt;
-    return v;
+    return fmaxf(v, -14.0f);
+}
+
+float cruise_throttle(float v, float dt) {
+    const float e = g_cruise_speed - v;
+    g_cruise_integral = clamp_to(g_cruise_integral + 0.4f * e * dt, -0.5f, 0.8f);
+    return clamp_to(0.8f * e + 0.2f + g_cruise_integral, 0.0f, 1.0f);
+}
+
+float water_depth(float raw_height) { return raw_height < 0.0f ? -raw_height : 0.0f; }
+
+// The car sits 0.6 deep, never lower than -0.6.
+float water_ground(float ground, float depth) { return depth > 0.0f ? fmaxf(ground - 0.6f, -0.6f) : ground; }
+
+void water_drag(float *v, float *s, float depth, float dt) {
+    if (!(depth > DEEP_WATER)) return;
+    const float k = expf(-2.5f * dt);
+    *v *= k;
+    *s *= k;
 }
 
 float drive_drag(float v, float gas, float brake, uint8_t on_road, float dt) {
     if (gas == 0.0f && brake == 0.0f && fabsf(v) < 0.6f) return 0.0f;
     const float c = on_road ? 0.04f : 0.32f;
-    return v - (c * v + 0.5f * signf(v)) * dt;
+    return v - (c * v + 0.5f * sign_of(v)) * dt;
 }
 
 float drive_handbrake(float v, uint8_t handbrake, float dt) {
@@ -87,7 +105,7 @@ float drive_handbrake(float v, uint8_t handbrake, float dt) {
     return v;
 }
 
-static float steer_curve(float q) { return signf(q) * powf(fabsf(q), 1.6f); }
+static float steer_curve(float q) { return sign_of(q) * powf(fabsf(q), 1.6f); }
 
 void drive_steering(float input, float v, float dt) {
     const float steering = STEERING_STEPS[tuning_step(TUNING_STEERING)];
@@ -108,7 +126,7 @@ void drive_heading(float v, float gas, float brake, uint8_t handbrake, float dt)
     if (gas == 0.0f && brake == 0.0f && fabsf(v) < 0.8f) target = 0.9f * steer_curve(g_car_steer);
     else target = (handbrake ? 1.35f : 1.0f) * v * tanf(g_car_steer_angle) / 2.6f;
     const float limit = (handbrake ? 14.0f : 10.0f + 0.6f * g_car_stats.grip) / fmaxf(fabsf(v), 1.0f);
-    target = clampf(target, -limit, limit);
+    target = clamp_to(target, -limit, limit);
     g_car_yaw_rate += (target - g_car_yaw_rate) * (1.0f - expf(-9.0f * dt));
     g_car_yaw[0] += g_car_yaw_rate * dt;
 }
@@ -141,7 +159,7 @@ void drive_vertical(float ground, float behind, float v, float dt) {
         g_car_pos[1] = predicted;
         return;
     }
-    g_car_vspeed = clampf(v * (ground - behind) / 1.5f, -30.0f, 30.0f);
+    g_car_vspeed = clamp_to(v * (ground - behind) / 1.5f, -30.0f, 30.0f);
     g_car_pos[1] = ground;
 }
 
@@ -172,20 +190,13 @@ bool drive_step(float dt, const DriveInput *in) {
     float gas = in->gas;
     const float brake = in->brake;
     const uint8_t handbrake = in->handbrake;
-    if (g_cruise_on) {
-        const float e = g_cruise_speed - v;
-        g_cruise_integral = clampf(g_cruise_integral + 0.4f * e * dt, -0.5f, 0.8f);
-        const float throttle = clampf(0.8f * e + 0.2f + g_cruise_integral, 0.0f, 1.0f);
-        gas = fmaxf(gas, throttle);
-    }
+    if (g_cruise_on) gas = fmaxf(gas, cruise_throttle(v, dt));
 
     const float x0 = g_car_pos[0], z0 = g_car_pos[2];
     const float road_d = road_nearest(nullptr, ROAD_FLAG_STREETS, x0, z0);
     g_car_on_road = (road_d < 5.0f || g_car_pos[1] > terrain_height_cached(x0, z0) + 1.5f) ? 1 : 0;
 
-    const float raw = terrain_height(x0, z0);
-    const float w = raw < 0.0f ? -raw : 0.0f;
-    const bool deep = w > DEEP_WATER;
+    const float w = water_depth(terrain_height(x0, z0));
 
     drive_steering(in->steer, v, dt);
 
@@ -196,7 +207,6 @@ bool drive_step(float dt, const DriveInput *in) {
     } else {
         v = drive_engine(v, gas, g_car_on_road, dt);
         v = drive_brake(v, brake, dt);
-        v = fmaxf(v, -14.0f);
         v = drive_drag(v, gas, brake, g_car_on_road, dt);
         v = drive_handbrake(v, handbrake, dt);
         const float grip = handbrake ? HANDBRAKE_SLIDE_GRIP[tuning_step(TUNING_HANDBRAKE_SLIDE)]
@@ -209,11 +219,7 @@ bool drive_step(float dt, const DriveInput *in) {
         v -= (ahead - behind) * 8.25f / 3.0f * dt;
     }
 
-    if (deep) {
-        const float k = expf(-2.5f * dt);
-        v *= k;
-        s *= k;
-    }
+    water_drag(&v, &s, w, dt);
 
     const float h = g_car_yaw[0];
     const float fx = sinf(h), fz = cosf(h);
@@ -228,7 +234,7 @@ bool drive_step(float dt, const DriveInput *in) {
 
     overpass_rail_step(z0);
     ground = step_block_apply(ground, x0, z0, &v);
-    if (w > 0.0f) ground = fmaxf(ground - 0.6f, -0.6f);
+    ground = water_ground(ground, w);
 
     float behind = 0.0f;
     if (!g_car_airborne) {

@@ -23,9 +23,19 @@ float power_curve_factor(int curve, float r);
 
 // The ground rules on the forward speed v, in the drive step's order.
 float drive_engine(float v, float gas, uint8_t on_road, float dt);
-float drive_brake(float v, float brake, float dt);   // counts g_car_reverse_time
+// Brakes, reverses after 0.3 s at a standstill (counting g_car_reverse_time)
+// and keeps the reverse speed above -14.
+float drive_brake(float v, float brake, float dt);
 float drive_drag(float v, float gas, float brake, uint8_t on_road, float dt);
 float drive_handbrake(float v, uint8_t handbrake, float dt);
+// Cruise control's throttle toward g_cruise_speed; updates the integral.
+float cruise_throttle(float v, float dt);
+// Water depth from the raw terrain height, and the ground a car in water
+// rides on.
+float water_depth(float raw_height);
+float water_ground(float ground, float depth);
+// In deep water both speeds decay.
+void water_drag(float *v, float *s, float depth, float dt);
 // Moves g_car_steer toward the input and sets g_car_steer_angle for speed v.
 void drive_steering(float steer_input, float v, float dt);
 // Moves g_car_yaw_rate toward its target and turns the heading (on the ground).

@@ -2,53 +2,33 @@
 // simulation, effects and hit operations, the renderer's camera and scene,
 // the saved position, and the game's own steps that other parts provide
 // (flying, saucer, birds and rockets, the treasure chest, the day clock and
-// weather, the map page).
+// weather, the map page). Where a neighbour's own header exists it is
+// included; the rest is declared here.
 #pragma once
 #include <cstdint>
 
 #include "models/vehicle.h"
+#include "persist/startup_reads.h"
+#include "render/scene.h"
 #include "world/chunk.h"
-#include "world/traffic_car.h"
-
-// Road records: taken from the road headers where they exist.
-#if __has_include("world/road_nearest.h")
+#include "world/chunks.h"
+#include "world/game_time.h"
+#include "world/overpass.h"
+#include "world/road_lines.h"
 #include "world/road_nearest.h"
-#else
-enum RoadType : int32_t {
-    ROAD_NS = 0,
-    ROAD_EW = 1,
-    STREET_NS = 2,
-    STREET_EW = 3,
-};
-struct RoadHit {
-    float distance;
-    int32_t type;    // RoadType
-    int32_t index;
-    float side;
-};
-constexpr int32_t ROAD_FLAG_STREETS = 1;
-#endif
+#include "world/road_point.h"
+#include "world/terrain.h"
+#include "world/terrain_cache.h"
+#include "world/traffic_car.h"
+#include "world/world_sim_pending.h"
 
-// --- World: terrain, roads and surfaces --------------------------------
-float road_nearest(RoadHit *out, int32_t flags, float x, float z);
-void road_point(int32_t type, int32_t index, float out[3], float *dx, float *dz, float t);
-float road_ns_x(int32_t i, float z);
-float road_ew_z(int32_t j, float x);
-// Rise 0..8.5 of east-west road j at x; the crossing point is written only
-// where a bridge exists.
-float overpass_rise(int32_t j, float *out_x, float *out_z, float x);
-// The raw terrain height (negative under water): the biome sample and the
-// terrain field at one point.
-float terrain_height(float x, float z);
-// The cached ground height, never below 0.
-float terrain_height_cached(float x, float z);
+// --- World: surfaces ----------------------------------------------------
 // The highest drivable surface at (x, z) reachable from height y; sets
 // g_under_ramp when y is more than 1 below a ramp's surface.
 float surface_height(float x, float z, float y);
 
 // --- World: simulation, objects and effects ----------------------------
 void world_update(float dt);
-void chunks_ensure(int budget, float x, float z);
 void object_pose(const WorldObject *obj, float rot[9], float pos[3]);
 void object_size_jitter(const WorldObject *obj, float *width_factor, float *height_factor);
 void object_hit(WorldObject *obj, float x, float y, float z, float force);
@@ -77,24 +57,10 @@ enum ParticleKind : int {
     PARTICLE_BEAM = 9,
 };
 
-extern float g_game_time;
 extern float g_shake;
 extern float g_hit_flash;
-extern int32_t g_current_biome;
 
-// --- Renderer -----------------------------------------------------------
-void camera_set(float x, float y, float z, float yaw, float pitch, float roll);
-void scene_build(int mode);
-extern float g_cam_pos[3];
-extern float g_cam_rot[9];      // rows right, up, forward
-extern uint32_t g_fog_rgb;
-extern float g_night;
-extern float g_light_rgb[3];
-
-// --- Saved position and the garage car's look --------------------------
-extern float g_saved_pos[3];
-extern float g_saved_yaw;
-extern int32_t g_saved_score;
+// --- The garage car's look ----------------------------------------------
 extern GarageCarStyle g_car_look;
 extern int32_t g_own_pattern;
 extern int32_t g_own_pattern_colour;

@@ -69,6 +69,15 @@ static void pad_open_first() {
     }
 }
 
+// The pad's buttons and axes as the input actions read them.
+static void pad_state_take() {
+    g_pad_state.present = g_pad ? 1 : 0;
+    if (!g_pad) return;
+    for (int b = 0; b < 15; b++)
+        g_pad_state.buttons[b] = SDL_GameControllerGetButton(g_pad, (SDL_GameControllerButton)b) ? 1 : 0;
+    for (int a = 0; a < 6; a++) g_pad_state.axes[a] = SDL_GameControllerGetAxis(g_pad, (SDL_GameControllerAxis)a);
+}
+
 static bool window_create(bool multisample) {
     int w = 640, h = 480;
     SDL_DisplayMode mode;
@@ -206,6 +215,7 @@ static void events_drain() {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            pad_state_take();
             pad_poll();
             pad_button_down(e.cbutton.button);
             break;
@@ -250,6 +260,7 @@ static bool main_loop() {
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
+        pad_state_take();
         pad_poll();
         if (g_learn_waiting > 0) g_learn_waiting--;
         if (g_controls_msg_time > 0.0f) g_controls_msg_time -= 1.0f / 60.0f;
@@ -281,6 +292,7 @@ static bool main_loop() {
         if ((double)(now - g_perf_second) >= (double)freq) second_work(now, freq, log_every_second);
 
         if (g_shot_frames >= 1 && --g_shot_frames == 0) {
+            test_modes_census();
             if (!screenshot_write(shot_path)) shot_ok = false;
             g_quit = 1;
         }
@@ -327,6 +339,9 @@ int main(int, char **) {
     gl_limits_log();
 
     pad_open_first();
+    // SDL's keyboard state has one byte per scancode, 512 of them, for the
+    // life of the process.
+    g_key_state = SDL_GetKeyboardState(nullptr);
     canvas_images_alloc();
     g_font_small = font_get(0, 1);
     g_font_medium = font_get(1, 1);

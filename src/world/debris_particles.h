@@ -4,3 +4,5 @@
 // Allocate the zeroed debris ring (300) and particle ring (900) once.
 void debris_pool_alloc();
 void particle_pool_alloc();
+// Zeroes every debris piece (a world restart).
+void debris_pool_clear();

@@ -12,15 +12,15 @@ using namespace game_test;
 
 bool has_line(const std::string &log, const std::string &text) { return log.find(text) != std::string::npos; }
 
-// These whole-frame pixel checks hold while the scene builder and the game
-// frame are placeholders (nothing drawn into the lists or the overlay).
-// With the scene builder still a placeholder the clear colour is the fog
-// colour's start-up value, black. VK_DBG 5 skips the sky layer and the 3-D
-// lists with the Realism chain, so every pixel shows what the clear and the
-// overlay composite leave: the overlay is all transparent key.
+// These whole-frame pixel checks hold on the map page while its own drawing
+// is a placeholder: the map page builds no scene and draws nothing into the
+// lists or the overlay, so the clear colour is the fog colour's start-up
+// value, black. VK_DBG 5 skips the sky layer and the 3-D lists with the
+// Realism chain, so every pixel shows what the clear and the overlay
+// composite leave: the overlay is all transparent key.
 TEST(GameShot, OneFrameShowsTheClearColourThroughTheTransparentOverlay) {
     TempHome home;
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_DBG=5"});
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_DBG=5", "VK_PAGE=3"});
     ASSERT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     Ppm img = ppm_read(home.shot());
@@ -39,7 +39,7 @@ TEST(GameShot, OneFrameShowsTheClearColourThroughTheTransparentOverlay) {
 // darkens the corners.
 TEST(GameShot, DefaultSixtyFramesThroughTheRealismChain) {
     TempHome home;
-    RunResult r = run_game(home, {});
+    RunResult r = run_game(home, {"VK_PAGE=3"});
     ASSERT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     Ppm img = ppm_read(home.shot());

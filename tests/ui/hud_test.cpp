@@ -77,6 +77,11 @@ TEST_F(HudFixture, DamageFrameAndWreckCountdown) {
 }
 
 TEST_F(HudFixture, GlassPanelsOnlyWithGlassHud) {
+    g_near_store_count = 0;
+    g_toast_corner_time = 0.0f;
+    g_cruise_on = 0;
+    g_handbrake_tag = 0;
+    g_saucer_state = 0;
     hud_draw();
     EXPECT_EQ(g_lists[LIST_PANELS].count, 0);
     g_settings[SETTING_GLASS_HUD] = 1;
