@@ -1,9 +1,8 @@
 // TEMPORARY: weak placeholders for what the living world calls or reads of
-// neighbours built on other branches (traffic, stores, surfaces, the
-// settings store, the chunk ring, the treasure marker). Each does nothing or
-// returns a neutral value; a real definition overrides it.
+// neighbours built on other branches (traffic, store entry, the settings
+// store, the treasure marker). Each does nothing or returns a neutral
+// value; a real definition overrides it.
 #include "render/chest_marker.h"
-#include "world/chunk_pending.h"
 #include "world/living_neighbours.h"
 #include "world/store_scan.h"
 #include "world/traffic_car.h"
@@ -18,28 +17,15 @@ WEAK void traffic_car_hit(TrafficCar *, float, float, float) {}
 WEAK void light_bar_flash(ModelPart *, int, int, float) {}
 
 // Stores.
-WEAK int store_sites_near(StoreSite *, int, float, float, float) { return 0; }
 WEAK void seen_cars_update() {}
 WEAK void store_open(const StoreSite *) {}
 WEAK uint8_t g_store_left = 0;
 WEAK float g_store_exit[2] = {};
 
-// Surfaces and the settings store.
-WEAK float surface_height(float, float, float) { return 0.0f; }
+// The settings store.
 WEAK void kv_set(const char *, int32_t) {}
-
-// The chunk ring.
-WEAK Chunk *g_chunks = nullptr;
-WEAK uint32_t g_gone_ids[GONE_IDS_MAX] = {};
-WEAK int32_t g_gone_count = 0;
-WEAK int32_t g_gone_next = 0;
-WEAK void object_size_jitter(const WorldObject *, float *w, float *hgt) {
-    *w = 1.0f;
-    *hgt = 1.0f;
-}
 
 // The treasure chest's model copy and marker.
 WEAK Model g_chest_model = {};
 WEAK ModelPart g_chest_marker_parts[CHEST_MARKER_CAP] = {};
 WEAK uint8_t g_chest_marker_lit = 0;
-extern WEAK const KindProperties KIND_PROPERTIES[MODEL_KIND_COUNT] = {};

@@ -6,7 +6,9 @@
 #include "models/rng.h"
 #include "world/biome.h"
 #include "world/birds.h"
-#include "world/chunk_pending.h"
+#include "world/chunks.h"
+#include "world/object_add.h"
+#include "world/size_jitter.h"
 #include "world/terrain.h"
 
 Bird g_birds[BIRD_SLOTS];
@@ -116,9 +118,7 @@ int perch_point_find(float out[3], float x, float z) {
         if (!o.present || o.kind >= MODEL_KIND_COUNT) continue;
         float w, hgt;
         object_size_jitter(&o, &w, &hgt);
-        const Model *m = nullptr;
-        if (o.variant < g_model_variant_count[o.kind] && g_model_variants[o.kind])
-            m = &g_model_variants[o.kind][o.variant];
+        const Model *m = kind_model(o.kind, o.variant);
         float y;
         switch (o.kind) {
         case KIND_BARN:

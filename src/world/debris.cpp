@@ -23,7 +23,7 @@ void debris_pool_alloc() {
     if (!g_debris) g_debris = (DebrisPiece *)calloc(DEBRIS_MAX, sizeof(DebrisPiece));
 }
 
-void debris_clear() {
+void debris_pool_clear() {
     if (g_debris) memset(g_debris, 0, DEBRIS_MAX * sizeof(DebrisPiece));
     g_debris_next = 0;
 }

@@ -32,7 +32,7 @@ extern uint8_t g_debris_burning;  // the next debris_spawn makes a burning piece
 // Allocates the zeroed pool once (start-up); later calls keep it.
 void debris_pool_alloc();
 // Clears every piece (a drive start, a world restart).
-void debris_clear();
+void debris_pool_clear();
 
 // Takes the next free piece from the cursor, or overwrites the one under it
 // when all are in use. Never fails once the pool exists (null before).

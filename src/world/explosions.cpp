@@ -6,7 +6,9 @@
 #include "models/rng.h"
 #include "world/debris.h"
 #include "world/explosions.h"
+#include "world/kind_properties.h"
 #include "world/living_neighbours.h"
+#include "world/object_add.h"
 #include "world/particles.h"
 #include "world/pickups.h"
 #include "world/traffic_car.h"
@@ -56,12 +58,8 @@ void blast_objects(const float c[3], float power, float R) {
             for (int i = 0; i < n; i++) {
                 WorldObject &o = ch->objects[i];
                 if (!o.present || o.kind == TREASURE_CHEST || o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) continue;
-                float radius = 0.0f, height = 0.0f;
-                if (o.variant < g_model_variant_count[o.kind] && g_model_variants[o.kind]) {
-                    const Model &m = g_model_variants[o.kind][o.variant];
-                    radius = m.radius;
-                    height = m.height;
-                }
+                const Model *m = kind_model(o.kind, o.variant);
+                float radius = m ? m->radius : 0.0f, height = m ? m->height : 0.0f;
                 float Rm[9], P[3];
                 object_pose(&o, Rm, P);
                 float top = P[1] + o.scale * height;

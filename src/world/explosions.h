@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chunk_pending.h"
+#include "world/chunks.h"
 
 constexpr int PENDING_BLASTS_MAX = 24;
 

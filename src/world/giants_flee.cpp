@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "models/model.h"
 #include "models/rng.h"
 #include "world/particles.h"
 #include "world/pickups.h"

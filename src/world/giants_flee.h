@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chunk_pending.h"
+#include "world/chunks.h"
 
 constexpr int FLEE_SLOTS = 4;
 

@@ -7,6 +7,8 @@
 #include "render/frame.h"
 #include "world/debris.h"
 #include "world/explosions.h"
+#include "world/kind_properties.h"
+#include "world/object_add.h"
 #include "world/particles.h"
 #include "world/pickups.h"
 
@@ -52,9 +54,7 @@ void object_hit(WorldObject *obj, float x, float y, float z, float force) {
     }
     if (obj->kind >= MODEL_KIND_COUNT) return;
 
-    const Model *m = nullptr;
-    if (obj->variant < g_model_variant_count[obj->kind] && g_model_variants[obj->kind])
-        m = &g_model_variants[obj->kind][obj->variant];
+    const Model *m = kind_model(obj->kind, obj->variant);
     const KindProperties &kp = KIND_PROPERTIES[obj->kind];
     float R[9], P[3];
     object_pose(obj, R, P);

@@ -2,6 +2,7 @@
 // and floating saucers, swaying animals.
 #include <cmath>
 
+#include "models/model.h"
 #include "world/game_time.h"
 #include "world/pickups.h"
 

@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "models/prize_names.h"
 #include "models/rng.h"
+#include "world/gone_ids.h"
 #include "world/living_neighbours.h"
 #include "world/particles.h"
 #include "world/pickups.h"

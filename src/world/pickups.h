@@ -3,7 +3,7 @@
 // of every object that is gone for good.
 #pragma once
 
-#include "world/chunk_pending.h"
+#include "world/chunks.h"
 
 // The rotation R (row-major) and position P of the object's model this frame.
 void object_pose(const WorldObject *obj, float R[9], float P[3]);

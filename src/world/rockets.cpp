@@ -3,7 +3,9 @@
 
 #include "models/rng.h"
 #include "world/explosions.h"
+#include "world/kind_properties.h"
 #include "world/living_neighbours.h"
+#include "world/object_add.h"
 #include "world/particles.h"
 #include "world/pickups.h"
 #include "world/rockets.h"
@@ -37,11 +39,8 @@ bool strikes_object(const float a[3], const float b[3]) {
             for (int i = 0; i < n; i++) {
                 const WorldObject &o = ch->objects[i];
                 if (!o.present || o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) continue;
-                float mr = 0.0f, mh = 0.0f;
-                if (o.variant < g_model_variant_count[o.kind] && g_model_variants[o.kind]) {
-                    mr = g_model_variants[o.kind][o.variant].radius;
-                    mh = g_model_variants[o.kind][o.variant].height;
-                }
+                const Model *m = kind_model(o.kind, o.variant);
+                float mr = m ? m->radius : 0.0f, mh = m ? m->height : 0.0f;
                 float radius = KIND_PROPERTIES[o.kind].hit_radius;
                 if (radius == 0.0f || o.kind == KIND_PINE_TREE || o.kind == KIND_TREE) radius = 0.8f * mr;
                 float R[9], P[3];

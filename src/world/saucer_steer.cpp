@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "game/game_state.h"
-#include "world/chunk_pending.h"
+#include "world/chunks.h"
+#include "world/object_add.h"
 #include "world/terrain.h"
 
 void saucer_steer(float tx, float ty, float tz, float top_speed, float acceleration, float dt) {
@@ -42,11 +43,11 @@ float ground_top_height(float x, float z) {
             for (int i = 0; i < n; i++) {
                 const WorldObject &o = ch->objects[i];
                 if (!o.present || o.kind == SAUCER || o.kind >= MODEL_KIND_COUNT) continue;
-                if (o.variant >= g_model_variant_count[o.kind] || !g_model_variants[o.kind]) continue;
-                const Model &m = g_model_variants[o.kind][o.variant];
-                float dx = o.x - x, dz = o.z - z, reach = o.scale * m.radius + 8.0f;
+                const Model *m = kind_model(o.kind, o.variant);
+                if (!m) continue;
+                float dx = o.x - x, dz = o.z - z, reach = o.scale * m->radius + 8.0f;
                 if (dx * dx + dz * dz < reach * reach) {
-                    float top = o.y + 1.35f * o.scale * m.height;
+                    float top = o.y + 1.35f * o.scale * m->height;
                     if (top > h) h = top;
                 }
             }
