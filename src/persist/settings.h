@@ -38,6 +38,8 @@ enum SettingIndex : int {
 };
 
 extern int32_t g_settings[SETTING_COUNT];
+// Start Area: 1 Anywhere, 0 City (the world's origin lattice point is a town).
+extern uint8_t g_start_anywhere;
 
 extern const int32_t SKY_DEFAULTS[6];
 extern const int32_t SKY_OPTION_COUNTS[6];
@@ -49,3 +51,6 @@ float world_level(int setting);
 // The weather blend progress kept as float bits in its row.
 float settings_weather_blend();
 void settings_set_weather_blend(float v);
+
+// The Outlines setting (key vk_edges): 1 draws the crease outlines.
+extern uint8_t g_outlines;
