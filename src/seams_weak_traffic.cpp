@@ -1,16 +1,10 @@
 // TEMPORARY: weak placeholders for what the traffic calls of branches still
-// being built (surface heights, store sites, particles, debris, blasts, the
+// being built (particles, debris, blasts, the
 // store stock and page state, the world step's spawn clock). A real
 // definition overrides each one.
 #include "world/traffic_seams.h"
 
 #define WEAK __attribute__((weak))
-
-// Surfaces: flat ground at sea level, no road or ramp surface.
-WEAK float surface_height(float, float, float) { return 0.0f; }
-WEAK float road_surface_height(float, float, float) { return -1e9f; }
-WEAK float ramp_surface_height(float, float, float) { return -1e9f; }
-WEAK int32_t store_sites_near(StoreSite *, int32_t, float, float, float) { return 0; }
 
 WEAK void particle_emit(int, const float *, const float *, float, float) {}
 WEAK void explosion_particles_spawn(float, float, float, float) {}

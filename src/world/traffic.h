@@ -112,7 +112,7 @@ bool traffic_kind_has_light_bar(uint32_t kind);
 // Zeroes the 14 slots (start-up; the slots themselves are static).
 void traffic_slots_alloc();
 // Frees every slot (world restart, drive start).
-void traffic_clear();
+void traffic_slots_clear();
 
 // One spawn attempt around the player's car.
 void traffic_spawn();

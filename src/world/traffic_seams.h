@@ -1,5 +1,5 @@
 // TEMPORARY: what the traffic calls and reads of neighbours that are being
-// built on other branches (surface heights and store sites, particles,
+// built on other branches (particles,
 // debris and blasts, the store stock and the store page state, the spawn
 // clock of the world step). Weak placeholders are in seams_weak_traffic.cpp;
 // once the owners' headers land, this file gives way to them.
@@ -9,14 +9,8 @@
 #include "models/model.h"
 #include "persist/collection.h"
 #include "world/store_site.h"
-
-// Surface heights for a car whose current height is y; no surface is −1e9.
-float surface_height(float x, float z, float y);
-float road_surface_height(float x, float z, float y);
-float ramp_surface_height(float x, float z, float y);
-
-// Store sites within radius of (x, z); the count written, at most max.
-int32_t store_sites_near(StoreSite *out, int32_t max, float x, float z, float radius);
+#include "world/store_sites.h"
+#include "world/surface.h"
 
 // Particles and debris.
 enum ParticleKind : uint8_t {

@@ -9,7 +9,7 @@ uint32_t g_next_car_id = 1;
 
 void traffic_slots_alloc() { memset(g_traffic, 0, sizeof g_traffic); }
 
-void traffic_clear() { memset(g_traffic, 0, sizeof g_traffic); }
+void traffic_slots_clear() { memset(g_traffic, 0, sizeof g_traffic); }
 
 bool traffic_kind_is_heavy(uint32_t kind) {
     switch (kind) {
