@@ -38,8 +38,10 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j 2
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPLENMORVIK_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests integration_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/unit_tests --gtest_brief=1
+	@# Mesa keeps a few KB after unloading its drivers: no leak check for GL processes.
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/integration_tests --gtest_brief=1
 
 bench: configure
 	cmake -S . -B $(BUILD) -DPLENMORVIK_BENCH=ON

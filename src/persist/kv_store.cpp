@@ -1,0 +1,149 @@
+#include "persist/kv_store.h"
+
+#include <SDL_log.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+KvStore g_kv;
+int32_t &g_kv_count = g_kv.count;
+char (&g_kv_keys)[KV_MAX][KV_KEY_SIZE] = g_kv.keys;
+int32_t (&g_kv_values)[KV_MAX] = g_kv.values;
+uint8_t &g_kv_dirty = g_kv.dirty;
+
+char g_kv_path[KV_PATH_SIZE] = "plenmorvik.cfg";
+char g_kv_read_buf[KV_READ_BUF_SIZE];
+char g_kv_write_buf[KV_WRITE_BUF_SIZE];
+
+static const char SETTINGS_FILE_NAME[] = "plenmorvik.cfg";
+
+const char *const KV_KEYS[KV_KEY_COUNT] = {
+    "vk_s0", "vk_s1", "vk_s2", "vk_s3", "vk_s4", "vk_s5",
+    "vk_g0", "vk_g1", "vk_g2", "vk_g3", "vk_g4", "vk_g5", "vk_g6", "vk_g7", "vk_g8", "vk_g9", "vk_g10",
+    "vk_w0", "vk_w1", "vk_w2", "vk_w3", "vk_w4", "vk_w5", "vk_w6", "vk_w7", "vk_w8",
+    "vk_wany", "vk_seed", "vk_tp",
+    "vk_t0", "vk_t1", "vk_t2", "vk_t3", "vk_t4", "vk_t5", "vk_t6", "vk_t7", "vk_t8", "vk_t9",
+    "vk_view", "vk_hood", "vk_zoom", "vk_edges",
+    "vk_car", "vk_paint", "vk_rim", "vk_wing", "vk_stripe", "vk_pat", "vk_patc",
+    "vk_drive", "vk_coins", "vk_best", "vk_chests", "vk_unl",
+    "vk_found", "vk_found1", "vk_found2", "vk_found3", "vk_found4", "vk_found5", "vk_found6", "vk_found7",
+    "vk_px", "vk_pz", "vk_pyt", "vk_pmh", "vk_pseed",
+    "vk_bv",
+    "vk_b0", "vk_b1", "vk_b2", "vk_b3", "vk_b4", "vk_b5", "vk_b6", "vk_b7", "vk_b8", "vk_b9", "vk_b10", "vk_b11",
+    "vk_k0", "vk_k1", "vk_k2", "vk_k3", "vk_k4", "vk_k5", "vk_k6", "vk_k7", "vk_k8", "vk_k9", "vk_k10", "vk_k11",
+};
+
+// Keys are stored cut to 15 characters, so they are looked up the same way:
+// a longer key finds the entry it was stored under instead of being appended
+// again on every set.
+int kv_find(const char *key) {
+    for (int i = 0; i < g_kv_count; i++)
+        if (strncmp(g_kv_keys[i], key, KV_KEY_CHARS) == 0) return i;
+    return -1;
+}
+
+int32_t kv_get(const char *key, int32_t def) {
+    int i = kv_find(key);
+    return i < 0 ? def : g_kv_values[i];
+}
+
+static void kv_append(const char *key, int32_t value) {
+    char *k = g_kv_keys[g_kv_count];
+    strncpy(k, key, KV_KEY_CHARS);
+    k[KV_KEY_CHARS] = 0;
+    g_kv_values[g_kv_count] = value;
+    g_kv_count++;
+}
+
+void kv_set(const char *key, int32_t value) {
+    int i = kv_find(key);
+    if (i >= 0) {
+        if (g_kv_values[i] != value) {
+            g_kv_values[i] = value;
+            g_kv_dirty = 1;
+        }
+        return;
+    }
+    if (g_kv_count >= KV_MAX) return;
+    kv_append(key, value);
+    g_kv_dirty = 1;
+}
+
+void kv_parse(char *text) {
+    char *p = text;
+    for (;;) {
+        while (*p == '\r' || *p == '\n') p++;
+        if (!*p) return;
+        char *token = p;
+        while (*p && *p != '\r' && *p != '\n') p++;
+        if (*p) *p++ = 0;
+        char *eq = strchr(token, '=');
+        if (!eq || g_kv_count >= KV_MAX) continue;
+        *eq = 0;
+        long v = strtol(eq + 1, nullptr, 10);
+        kv_append(token, (int32_t)(uint32_t)(unsigned long)v);
+    }
+}
+
+void kv_clear() {
+    g_kv_count = 0;
+    g_kv_dirty = 0;
+}
+
+bool kv_path_set(const char *home) {
+    if (!home || !*home) {
+        snprintf(g_kv_path, sizeof g_kv_path, "%s", SETTINGS_FILE_NAME);
+        return true;
+    }
+    // The temporary name adds ".tmp", so the whole path must leave room for it.
+    size_t need = strlen(home) + 1 + sizeof SETTINGS_FILE_NAME + 4;
+    if (need > sizeof g_kv_path) {
+        g_kv_path[0] = 0;
+        SDL_Log("VK_HOME is %u bytes long, too long for the settings path: settings are not read or saved",
+                (unsigned)strlen(home));
+        return false;
+    }
+    snprintf(g_kv_path, sizeof g_kv_path, "%s/%s", home, SETTINGS_FILE_NAME);
+    return true;
+}
+
+void kv_load() {
+    if (!g_kv_path[0]) return;
+    FILE *f = fopen(g_kv_path, "rb");
+    if (!f) return;
+    size_t n = fread(g_kv_read_buf, 1, KV_READ_MAX, f);
+    fclose(f);
+    g_kv_read_buf[n] = 0;
+    kv_parse(g_kv_read_buf);
+}
+
+// Writes the whole text to the temporary file and moves it over the settings
+// file. Any failure removes the temporary file it made and leaves the old
+// settings file untouched.
+static bool kv_write_file(const char *text, size_t len) {
+    char tmp[KV_PATH_SIZE + 8];
+    snprintf(tmp, sizeof tmp, "%s.tmp", g_kv_path);
+    FILE *f = fopen(tmp, "wb");
+    if (!f) return false;
+    bool ok = fwrite(text, 1, len, f) == len;
+    if (fclose(f) != 0) ok = false;
+    if (ok && rename(tmp, g_kv_path) != 0) ok = false;
+    if (!ok) remove(tmp);
+    return ok;
+}
+
+void kv_save() {
+    if (g_kv_dirty != 1) return;
+    g_kv_dirty = 0;
+    if (!g_kv_path[0]) return;
+    size_t len = 0;
+    for (int i = 0; i < g_kv_count && len < (size_t)KV_WRITE_LIMIT; i++) {
+        int n = snprintf(g_kv_write_buf + len, sizeof g_kv_write_buf - len, "%s=%ld\n", g_kv_keys[i],
+                         (long)g_kv_values[i]);
+        if (n < 0) break;
+        len += (size_t)n;
+        if (len >= sizeof g_kv_write_buf) len = sizeof g_kv_write_buf - 1;
+    }
+    // Keep the change pending so the next flush tries again.
+    if (!kv_write_file(g_kv_write_buf, len)) g_kv_dirty = 1;
+}

@@ -1,0 +1,55 @@
+// The key/value store: every number the game keeps between runs, mirrored to
+// the settings file "plenmorvik.cfg" in the data folder.
+#pragma once
+#include <cstdint>
+
+constexpr int KV_MAX = 160;            // entries
+constexpr int KV_KEY_SIZE = 16;        // 15 characters and the terminator
+constexpr int KV_KEY_CHARS = 15;
+constexpr int KV_READ_MAX = 16383;     // bytes of file text read at start-up
+constexpr int KV_READ_BUF_SIZE = 16387;
+constexpr int KV_WRITE_BUF_SIZE = 16384;
+constexpr int KV_WRITE_LIMIT = 16344;  // a line starts only while the text is shorter
+constexpr int KV_PATH_SIZE = 1024;
+constexpr int KV_KEY_COUNT = 93;
+
+// The store itself: a fixed table in insertion order plus a changed flag.
+struct KvStore {
+    int32_t count;
+    char keys[KV_MAX][KV_KEY_SIZE];
+    int32_t values[KV_MAX];
+    uint8_t dirty;
+};
+
+extern KvStore g_kv;
+// The store's fields under the names every reader uses.
+extern int32_t &g_kv_count;
+extern char (&g_kv_keys)[KV_MAX][KV_KEY_SIZE];
+extern int32_t (&g_kv_values)[KV_MAX];
+extern uint8_t &g_kv_dirty;
+
+extern char g_kv_path[KV_PATH_SIZE];   // empty while no settings file may be used
+extern char g_kv_read_buf[KV_READ_BUF_SIZE];
+extern char g_kv_write_buf[KV_WRITE_BUF_SIZE];
+
+// Every key the game stores, in the order of the key table.
+extern const char *const KV_KEYS[KV_KEY_COUNT];
+
+// Index of the first entry whose key equals `key` cut to 15 characters, or -1.
+int kv_find(const char *key);
+int32_t kv_get(const char *key, int32_t def);
+void kv_set(const char *key, int32_t value);
+// Appends the entries of a zero-terminated settings text; modifies the text.
+void kv_parse(char *text);
+// Writes the settings file through "<path>.tmp" when the store changed. A
+// failed write leaves the old file as it was and the store marked changed.
+void kv_save();
+// Sets g_kv_path from the data folder (null or empty: the working folder).
+// A folder whose path would not fit is refused: the path stays empty, so no
+// settings file is read or written, and false is returned.
+bool kv_path_set(const char *home);
+// Reads at most 16,383 bytes of the settings file and parses them; a missing
+// or unreadable file leaves the store as it was.
+void kv_load();
+// Empties the store (count 0, not changed).
+void kv_clear();

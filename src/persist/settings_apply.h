@@ -1,0 +1,4 @@
+// Turns the settings store into game state.
+#pragma once
+
+void settings_apply();

@@ -1,0 +1,349 @@
+#include "platform/passes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "data/images.h"
+#include "game/game_state.h"
+#include "persist/settings.h"
+#include "platform/programs.h"
+#include "platform/textures.h"
+#include "render/canvas.h"
+#include "render/draw_list.h"
+#include "render/platform_state.h"
+#include "render/scene.h"
+#include "world/world_sim.h"
+
+struct ScreenQuadVertex {
+    float x, y, z;
+    float pad[5];
+};
+static_assert(sizeof(ScreenQuadVertex) == 32, "32-byte screen quad vertex");
+
+static const ScreenQuadVertex SCREEN_QUAD[6] = {
+    {-1, -1, 0, {}}, {1, -1, 0, {}}, {1, 1, 0, {}}, {-1, -1, 0, {}}, {1, 1, 0, {}}, {-1, 1, 0, {}},
+};
+
+static const float LOGO_GLOW_OFFSETS[8][2] = {
+    {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f},
+    {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f},
+};
+
+static void canvas_scale_set(const GlProgram &p) {
+    g_gl.Uniform2f(p.u_sc, 2.0f / (float)g_canvas_w, 1.0f / 120.0f);
+}
+
+static void program_use(const GlProgram &p) { g_gl.UseProgram(p.id); }
+
+static void flat_use() {
+    program_use(g_prog_flat);
+    canvas_scale_set(g_prog_flat);
+}
+
+static void flat_list_draw(DrawList &list, GLenum mode) {
+    if (list.count <= 0) return;
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)list.count * (GLsizeiptr)sizeof(FlatVertex), list.v,
+                    GL_STREAM_DRAW);
+    g_gl.VertexAttribPointer(ATTR_P, 3, GL_FLOAT, GL_FALSE, 16, (const void *)0);
+    g_gl.VertexAttribPointer(ATTR_C, 4, GL_UNSIGNED_BYTE, GL_TRUE, 16, (const void *)12);
+    g_gl.EnableVertexAttribArray(ATTR_P);
+    g_gl.EnableVertexAttribArray(ATTR_C);
+    g_gl.DrawArrays(mode, 0, list.count);
+}
+
+static void screen_quad_draw() {
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    g_gl.BufferData(GL_ARRAY_BUFFER, sizeof SCREEN_QUAD, SCREEN_QUAD, GL_STREAM_DRAW);
+    g_gl.VertexAttribPointer(ATTR_P, 3, GL_FLOAT, GL_FALSE, 32, (const void *)0);
+    g_gl.EnableVertexAttribArray(ATTR_P);
+    g_gl.DisableVertexAttribArray(ATTR_C);
+    g_gl.DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+// A keyed image (sky or overlay) over the whole screen.
+static void keyed_image_draw(GLuint tex, const uint16_t *pixels, GLint filter) {
+    g_gl.BindTexture(GL_TEXTURE_2D, tex);
+    texture_filter_set(filter);
+    g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, g_canvas_w, CANVAS_H, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
+    program_use(g_prog_overlay);
+    g_gl.Uniform1i(g_prog_overlay.u_tex, 0);
+    screen_quad_draw();
+}
+
+static void pattern_list_draw() {
+    program_use(g_prog_pattern);
+    canvas_scale_set(g_prog_pattern);
+    g_gl.Uniform4f(g_prog_pattern.u_k, (float)g_canvas_w / (g_focal * (float)g_screen_w), fmodf(g_game_time, 600.0f),
+                   0.0f, 0.0f);
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)g_pattern_count * (GLsizeiptr)sizeof(PatternVertex),
+                    g_pattern_verts, GL_STREAM_DRAW);
+    g_gl.VertexAttribPointer(ATTR_P, 4, GL_FLOAT, GL_FALSE, 40, (const void *)0);
+    g_gl.VertexAttribPointer(ATTR_C, 4, GL_UNSIGNED_BYTE, GL_TRUE, 40, (const void *)32);
+    g_gl.VertexAttribPointer(ATTR_A, 4, GL_UNSIGNED_BYTE, GL_TRUE, 40, (const void *)36);
+    g_gl.VertexAttribPointer(ATTR_T, 4, GL_FLOAT, GL_FALSE, 40, (const void *)16);
+    g_gl.EnableVertexAttribArray(ATTR_P);
+    g_gl.EnableVertexAttribArray(ATTR_C);
+    g_gl.EnableVertexAttribArray(ATTR_A);
+    g_gl.EnableVertexAttribArray(ATTR_T);
+    g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
+    g_gl.DisableVertexAttribArray(ATTR_A);
+    g_gl.DisableVertexAttribArray(ATTR_T);
+    flat_use();
+}
+
+static void photo_list_draw() {
+    program_use(g_prog_photo);
+    canvas_scale_set(g_prog_photo);
+    g_gl.Uniform3f(g_prog_photo.u_fog, (float)((g_fog_rgb >> 16) & 255) / 255.0f,
+                   (float)((g_fog_rgb >> 8) & 255) / 255.0f, (float)(g_fog_rgb & 255) / 255.0f);
+    g_gl.Uniform1i(g_prog_photo.u_tex, 0);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_photos);
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)g_photo_count * (GLsizeiptr)sizeof(PhotoVertex), g_photo_verts,
+                    GL_STREAM_DRAW);
+    g_gl.VertexAttribPointer(ATTR_P, 4, GL_FLOAT, GL_FALSE, 28, (const void *)0);
+    g_gl.VertexAttribPointer(ATTR_C, 4, GL_UNSIGNED_BYTE, GL_TRUE, 28, (const void *)24);
+    g_gl.VertexAttribPointer(ATTR_T, 2, GL_FLOAT, GL_FALSE, 28, (const void *)16);
+    g_gl.EnableVertexAttribArray(ATTR_P);
+    g_gl.EnableVertexAttribArray(ATTR_C);
+    g_gl.EnableVertexAttribArray(ATTR_T);
+    g_gl.DrawArrays(GL_TRIANGLES, 0, g_photo_count);
+    g_gl.DisableVertexAttribArray(ATTR_T);
+    flat_use();
+}
+
+// RGB565 precision, widened back to bytes exactly as the 5- and 6-bit
+// channels expand.
+static unsigned char widen5(int v) { return (unsigned char)(((int64_t)(v >> 3) * 2156535) >> 18); }
+static unsigned char widen6(int v) { return (unsigned char)(((int64_t)(v >> 2) * 4244475) >> 20); }
+
+void flash_colour(int f, unsigned char rgb[3]) {
+    int64_t k = f < 0 ? 0 : f;
+    int64_t r = 8 * k, g = 4 * k, b = 8 * k / 3;
+    rgb[0] = widen5((int)(r < 255 ? r : 255));
+    rgb[1] = widen6((int)(g < 255 ? g : 255));
+    rgb[2] = widen5((int)(b < 255 ? b : 255));
+}
+
+static void flash_draw() {
+    DrawList &list = g_lists[LIST_LIGHT];
+    list.count = 0;
+    if (list.cap < 6 && !draw_list_reserve(&list, 6)) return;
+    unsigned char c[3];
+    flash_colour(g_flash, c);
+    float w = (float)g_canvas_w, h = (float)CANVAS_H;
+    const float corners[6][2] = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
+    for (int i = 0; i < 6; i++) list.v[i] = {corners[i][0], corners[i][1], 0.0f, c[0], c[1], c[2], 255};
+    list.count = 6;
+    flat_list_draw(list, GL_TRIANGLES);
+}
+
+static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+static float wet_amount() {
+    float r = g_weather_params[4], t = g_game_time;
+    float a = clamp01((r - 0.5f) * 1.2f);
+    float b = clamp01((0.5f + 0.5f * sinf(0.21f * t) * sinf(0.077f * t + 1.0f) - 0.35f) / 0.4f);
+    return a * b;
+}
+
+static void realism_chain(int level) {
+    int W = g_screen_w, H = g_screen_h;
+    int w = (W + 3) / 4, h = (H + 3) / 4;
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
+    if (g_post_size[0] != W || g_post_size[1] != H) {
+        g_post_size[0] = W;
+        g_post_size[1] = H;
+        g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, W, H, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        texture_filter_set(GL_LINEAR);
+        g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
+        g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, W, H, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        texture_filter_set(GL_LINEAR);
+        g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
+    }
+    g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, W, H);
+    g_gl.Disable(GL_BLEND);
+    g_gl.Viewport(0, 0, w, h);
+
+    program_use(g_prog_bright);
+    g_gl.Uniform1i(g_prog_bright.u_tex, 0);
+    g_gl.Uniform4f(g_prog_bright.u_p, 1.0f / (float)W, 1.0f / (float)H, 0.0f, 0.0f);
+    screen_quad_draw();
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
+    g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+
+    program_use(g_prog_blur);
+    g_gl.Uniform1i(g_prog_blur.u_tex, 0);
+    g_gl.Uniform4f(g_prog_blur.u_p, 1.0f / (float)W, 1.0f / (float)H, (float)w / (float)W, (float)h / (float)H);
+    for (int i = 0; i < level + 1; i++) {
+        screen_quad_draw();
+        g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    }
+
+    g_gl.Viewport(0, 0, W, H);
+    g_gl.ActiveTexture(GL_TEXTURE1);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
+    g_gl.ActiveTexture(GL_TEXTURE0);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
+    program_use(g_prog_grade);
+    g_gl.Uniform1i(g_prog_grade.u_tex, 0);
+    g_gl.Uniform1i(g_prog_grade.u_glow, 1);
+    g_gl.Uniform4f(g_prog_grade.u_p, (float)H / (480.0f * (float)W), 1.0f / 480.0f, (float)w / (float)W,
+                   (float)h / (float)H);
+    g_gl.Uniform4f(g_prog_grade.u_q, (float)level, wet_amount(), 0.0f, 0.0f);
+    screen_quad_draw();
+    g_gl.Enable(GL_BLEND);
+}
+
+struct LogoVertex {
+    float x, y, u, v;
+};
+
+static void logo_copy_draw(float x0, float top, float w, float h, float ox, float oy, const float col[4]) {
+    float l = x0 + ox, t = top + oy, r = l + w, b = t + h;
+    const LogoVertex quad[6] = {
+        {l, t, 0, 0}, {r, t, 1, 0}, {r, b, 1, 1}, {l, t, 0, 0}, {r, b, 1, 1}, {l, b, 0, 1},
+    };
+    g_gl.Uniform4f(g_prog_logo.u_col, col[0], col[1], col[2], col[3]);
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    g_gl.BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    g_gl.VertexAttribPointer(ATTR_P, 2, GL_FLOAT, GL_FALSE, 16, (const void *)0);
+    g_gl.VertexAttribPointer(ATTR_C, 2, GL_FLOAT, GL_FALSE, 16, (const void *)8);
+    g_gl.EnableVertexAttribArray(ATTR_P);
+    g_gl.EnableVertexAttribArray(ATTR_C);
+    g_gl.DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+static void logo_draw() {
+    static const float OUTER_GLOW[4] = {1.0f, 0.62f, 0.2f, 0.32f};
+    static const float INNER_GLOW[4] = {1.0f, 0.75f, 0.3f, 0.5f};
+    static const float FACE[4] = {1.0f, 0.96f, 0.86f, 1.0f};
+    program_use(g_prog_logo);
+    canvas_scale_set(g_prog_logo);
+    g_gl.Uniform1i(g_prog_logo.u_tex, 0);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_logo_paused ? g_tex_paused : g_tex_title);
+    float cx = g_logo_rect[0], top = g_logo_rect[1], w = g_logo_rect[2];
+    float h = g_logo_paused ? w * (float)PAUSED_IMAGE_H / (float)PAUSED_IMAGE_W
+                            : w * (float)TITLE_LOGO_H / (float)TITLE_LOGO_W;
+    float x0 = cx - w / 2.0f;
+    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+    for (const float *o : LOGO_GLOW_OFFSETS) logo_copy_draw(x0, top, w, h, o[0] * 1.4f, o[1] * 1.4f, OUTER_GLOW);
+    for (int i = 0; i < 4; i++)
+        logo_copy_draw(x0, top, w, h, LOGO_GLOW_OFFSETS[i][0] * 0.6f, LOGO_GLOW_OFFSETS[i][1] * 0.6f, INNER_GLOW);
+    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    logo_copy_draw(x0, top, w, h, 0.0f, 0.0f, FACE);
+    g_gl.DisableVertexAttribArray(ATTR_C);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_overlay);
+}
+
+static void overlay_marks_draw() {
+    DrawList &list = g_lists[LIST_OVERLAY_MARKS];
+    if (g_overlay_dimmed) {
+        for (int i = 0; i < list.count; i++) {
+            FlatVertex &v = list.v[i];
+            v.r = (uint8_t)((v.r * 26216) >> 16);
+            v.g = (uint8_t)((v.g * 26216) >> 16);
+            v.b = (uint8_t)((v.b * 26216) >> 16);
+        }
+    }
+    flat_use();
+    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    flat_list_draw(list, GL_TRIANGLES);
+    g_gl.DisableVertexAttribArray(ATTR_C);
+}
+
+static void neon_draw() {
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_overlay);
+    texture_filter_set(GL_LINEAR);
+    g_gl.BlendFunc(GL_ONE, GL_ONE);
+    program_use(g_prog_neon);
+    g_gl.Uniform1i(g_prog_neon.u_tex, 0);
+    g_gl.Uniform2f(g_prog_neon.u_px, 1.0f / (float)g_canvas_w, 1.0f / (float)CANVAS_H);
+    screen_quad_draw();
+}
+
+void frame_passes() {
+    g_gl.Viewport(0, 0, g_screen_w, g_screen_h);
+    g_gl.ClearColor((float)((g_fog_rgb >> 16) & 255) / 255.0f, (float)((g_fog_rgb >> 8) & 255) / 255.0f,
+                    (float)(g_fog_rgb & 255) / 255.0f, 1.0f);
+    g_gl.DepthMask(GL_TRUE);
+    g_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    g_gl.ActiveTexture(GL_TEXTURE0);
+    g_gl.Disable(GL_DEPTH_TEST);
+    g_gl.Disable(GL_STENCIL_TEST);
+    g_gl.Disable(GL_BLEND);
+
+    if (g_debug_flags < 0) {
+        const char *v = getenv("VK_DBG");
+        g_debug_flags = v ? (int32_t)strtol(v, nullptr, 10) : 0;
+    }
+    int dbg = g_debug_flags;
+
+    if (g_sky_dirty == 1 && !(dbg & DBG_NO_SKY)) keyed_image_draw(g_tex_sky, g_sky_img, GL_LINEAR);
+
+    // Every opaque pixel gets stencil 1, so the light list lights only them.
+    flat_use();
+    g_gl.Enable(GL_DEPTH_TEST);
+    g_gl.DepthFunc(GL_LESS);
+    g_gl.Enable(GL_STENCIL_TEST);
+    g_gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+    g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    if (dbg & DBG_NO_STENCIL) g_gl.Disable(GL_STENCIL_TEST);
+
+    if (!(dbg & DBG_NO_OPAQUE)) {
+        flat_list_draw(g_lists[LIST_OPAQUE], GL_TRIANGLES);
+        if (g_pattern_count > 0) pattern_list_draw();
+        if (g_photo_count > 0) photo_list_draw();
+    }
+
+    g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    g_gl.DepthMask(GL_FALSE);
+    g_gl.DepthFunc(GL_LEQUAL);
+    g_gl.LineWidth(g_line_width);
+    flat_list_draw(g_lists[LIST_LINES], GL_LINES);
+
+    g_gl.Enable(GL_BLEND);
+    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    g_gl.DepthFunc(GL_LESS);
+    flat_list_draw(g_lists[LIST_ALPHA], GL_TRIANGLES);
+
+    g_gl.DepthFunc(GL_LEQUAL);
+    flat_list_draw(g_lists[LIST_SOFT], GL_TRIANGLES);
+
+    g_gl.BlendFunc(GL_ONE, GL_ONE);
+    g_gl.DepthFunc(GL_LEQUAL);
+    g_gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+    flat_list_draw(g_lists[LIST_LIGHT], GL_TRIANGLES);
+
+    g_gl.Disable(GL_STENCIL_TEST);
+    g_gl.DepthFunc(GL_LEQUAL);
+    flat_list_draw(g_lists[LIST_GLOW], GL_TRIANGLES);
+
+    g_gl.Disable(GL_DEPTH_TEST);
+    if (g_flash >= 1) flash_draw();
+
+    int realism = g_settings[SETTING_REALISM];
+    if (realism != 0 && !(dbg & DBG_NO_OPAQUE)) realism_chain(realism);
+
+    // Glass panels sit above the post-processed picture and under the overlay.
+    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    flat_use();
+    flat_list_draw(g_lists[LIST_PANELS], GL_TRIANGLES);
+    g_gl.DisableVertexAttribArray(ATTR_C);
+
+    if (!(dbg & DBG_NO_OVERLAY)) keyed_image_draw(g_tex_overlay, g_overlay, GL_NEAREST);
+
+    if (g_logo_show == 1) {
+        g_logo_show = 0;
+        logo_draw();
+    }
+
+    overlay_marks_draw();
+
+    if (!(dbg & DBG_NO_OVERLAY) && g_settings[SETTING_NEON_TEXT]) neon_draw();
+
+    g_gl.Disable(GL_BLEND);
+}

@@ -1,0 +1,74 @@
+#include "platform/programs.h"
+
+#include <SDL_log.h>
+
+#include "data/shader_pattern.h"
+#include "data/shaders.h"
+
+GlProgram g_prog_flat;
+GlProgram g_prog_overlay;
+GlProgram g_prog_neon;
+GlProgram g_prog_pattern;
+GlProgram g_prog_logo;
+GlProgram g_prog_grade;
+GlProgram g_prog_photo;
+GlProgram g_prog_bright;
+GlProgram g_prog_blur;
+
+static void shader_attach(GLuint program, GLenum type, const char *source) {
+    GLuint s = g_gl.CreateShader(type);
+    g_gl.ShaderSource(s, 1, &source, nullptr);
+    g_gl.CompileShader(s);
+    GLint ok = 0;
+    g_gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512];
+        GLsizei n = 0;
+        log[0] = 0;
+        g_gl.GetShaderInfoLog(s, (GLsizei)sizeof log, &n, log);
+        log[sizeof log - 1] = 0;
+        SDL_Log("shader: %s", log);
+    }
+    g_gl.AttachShader(program, s);
+}
+
+GLuint program_build(const char *vertex_source, const char *fragment_source) {
+    GLuint p = g_gl.CreateProgram();
+    shader_attach(p, GL_VERTEX_SHADER, vertex_source);
+    shader_attach(p, GL_FRAGMENT_SHADER, fragment_source);
+    g_gl.BindAttribLocation(p, ATTR_P, "a_p");
+    g_gl.BindAttribLocation(p, ATTR_C, "a_c");
+    g_gl.BindAttribLocation(p, ATTR_A, "a_a");
+    g_gl.BindAttribLocation(p, ATTR_T, "a_t");
+    g_gl.LinkProgram(p);
+    GLint ok = 0;
+    g_gl.GetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) SDL_Log("program link failed");
+    return p;
+}
+
+static void program_make(GlProgram *prog, const char *vs, const char *fs) {
+    prog->id = program_build(vs, fs);
+    GLuint p = prog->id;
+    prog->u_sc = g_gl.GetUniformLocation(p, "u_sc");
+    prog->u_tex = g_gl.GetUniformLocation(p, "u_tex");
+    prog->u_col = g_gl.GetUniformLocation(p, "u_col");
+    prog->u_fog = g_gl.GetUniformLocation(p, "u_fog");
+    prog->u_k = g_gl.GetUniformLocation(p, "u_k");
+    prog->u_p = g_gl.GetUniformLocation(p, "u_p");
+    prog->u_q = g_gl.GetUniformLocation(p, "u_q");
+    prog->u_glow = g_gl.GetUniformLocation(p, "u_glow");
+    prog->u_px = g_gl.GetUniformLocation(p, "u_px");
+}
+
+void programs_build() {
+    program_make(&g_prog_flat, CANVAS_VERTEX_SHADER, FLAT_FRAGMENT_SHADER);
+    program_make(&g_prog_overlay, FULLSCREEN_VERTEX_SHADER, OVERLAY_FRAGMENT_SHADER);
+    program_make(&g_prog_neon, FULLSCREEN_VERTEX_SHADER, NEON_FRAGMENT_SHADER);
+    program_make(&g_prog_pattern, PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER);
+    program_make(&g_prog_logo, LOGO_VERTEX_SHADER, LOGO_FRAGMENT_SHADER);
+    program_make(&g_prog_grade, FULLSCREEN_VERTEX_SHADER, COMPOSITE_FRAGMENT_SHADER);
+    program_make(&g_prog_photo, PERSPECTIVE_VERTEX_SHADER, PHOTO_FRAGMENT_SHADER);
+    program_make(&g_prog_bright, FULLSCREEN_VERTEX_SHADER, BRIGHT_FRAGMENT_SHADER);
+    program_make(&g_prog_blur, FULLSCREEN_VERTEX_SHADER, BLUR_FRAGMENT_SHADER);
+}

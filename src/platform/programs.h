@@ -1,0 +1,31 @@
+// The nine shader programs and their uniform locations.
+#pragma once
+#include <cstdint>
+
+#include "platform/gl_api.h"
+
+// Attribute locations bound before linking in every program.
+enum AttribLocation : int { ATTR_P = 0, ATTR_C = 1, ATTR_A = 2, ATTR_T = 3 };
+
+// A program handle with the locations of the uniforms it may have (-1 when
+// it has no such uniform).
+struct GlProgram {
+    GLuint id;
+    GLint u_sc, u_tex, u_col, u_fog, u_k, u_p, u_q, u_glow, u_px;
+};
+
+extern GlProgram g_prog_flat;
+extern GlProgram g_prog_overlay;
+extern GlProgram g_prog_neon;
+extern GlProgram g_prog_pattern;
+extern GlProgram g_prog_logo;
+extern GlProgram g_prog_grade;
+extern GlProgram g_prog_photo;
+extern GlProgram g_prog_bright;
+extern GlProgram g_prog_blur;
+
+// Builds one program; compile and link errors are logged, and the handle is
+// returned whatever the status.
+GLuint program_build(const char *vertex_source, const char *fragment_source);
+// Builds all nine, in order, and looks up their uniforms.
+void programs_build();

@@ -1,0 +1,55 @@
+#include "platform/test_modes.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/game_state.h"
+#include "game/player_car.h"
+#include "persist/settings.h"
+#include "render/platform_state.h"
+#include "world/traffic_test_modes.h"
+
+constexpr int SHOT_FRAMES_DEFAULT = 60;
+
+static void scene_apply(const char *v) {
+    float time = 0.92f;
+    int look = 0, weather = 0;
+    sscanf(v, "%f,%d,%d", &time, &look, &weather);
+    // Out-of-range rows would index past the sky and weather tables.
+    if (look < 0 || look > 2) look = 0;
+    if (weather < 0 || weather > 5) weather = 0;
+    g_time_of_day = time;
+    g_settings[SETTING_NIGHT_LOOK] = look;
+    g_weather = weather;
+    g_weather_prev = weather;
+    g_settings[SETTING_DAY_LENGTH] = 0;
+    settings_set_weather_blend(1.0f);
+    // A fixed weather row: no automatic changes.
+    g_settings[SETTING_WEATHER] = weather;
+}
+
+void test_modes_start() {
+    const char *v = getenv("VK_FRAMES");
+    int frames = v ? (int)strtol(v, nullptr, 10) : SHOT_FRAMES_DEFAULT;
+    // A count below 1 still shoots, after the first frame.
+    g_shot_frames = frames < 1 ? 1 : frames;
+
+    if ((v = getenv("VK_SCENE"))) scene_apply(v);
+    if (getenv("VK_NOHUD")) {
+        g_settings[SETTING_HUD] = 0;
+        g_settings[SETTING_FRAME_METER] = 0;
+    }
+    if ((v = getenv("VK_LINEUP"))) test_mode_lineup((int)strtol(v, nullptr, 10));
+    if ((v = getenv("VK_TL"))) test_mode_tl(v);
+    if ((v = getenv("VK_TONE"))) test_mode_tone(v);
+    if (getenv("VK_HWY")) test_mode_hwy();
+    if ((v = getenv("VK_FACE"))) {
+        g_car_yaw[0] = (float)(strtod(v, nullptr) - 1.1341692209243774 - 1.0);
+        car_rot_from_angles(g_car_rot);
+    }
+}
+
+void test_census_log() {
+    if (!getenv("VK_COUNT")) return;
+    traffic_census_log();
+}

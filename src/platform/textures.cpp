@@ -1,0 +1,56 @@
+#include "platform/textures.h"
+
+#include "data/images.h"
+
+GLuint g_vertex_buffer;
+GLuint g_tex_sky;
+GLuint g_tex_overlay;
+GLuint g_tex_scene;
+GLuint g_tex_glow;
+GLuint g_tex_photos;
+GLuint g_tex_title;
+GLuint g_tex_paused;
+int g_post_size[2] = {0, 0};
+
+void texture_filter_set(GLint filter) {
+    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+static GLuint texture_new() {
+    GLuint t = 0;
+    g_gl.GenTextures(1, &t);
+    g_gl.BindTexture(GL_TEXTURE_2D, t);
+    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_filter_set(GL_LINEAR);
+    return t;
+}
+
+void textures_create() {
+    g_gl.GenBuffers(1, &g_vertex_buffer);
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    constant_images_build();
+
+    g_tex_sky = texture_new();
+    g_tex_overlay = texture_new();
+    texture_filter_set(GL_NEAREST);
+    g_tex_scene = texture_new();
+    g_tex_glow = texture_new();
+
+    g_tex_photos = texture_new();
+    g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, PHOTO_ATLAS_W, PHOTO_ATLAS_H, 0, GL_RGB,
+                    GL_UNSIGNED_SHORT_5_6_5, PHOTO_ATLAS);
+
+    g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    g_tex_title = texture_new();
+    g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, TITLE_LOGO_W, TITLE_LOGO_H, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    TITLE_LOGO);
+    g_tex_paused = texture_new();
+    g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, PAUSED_IMAGE_W, PAUSED_IMAGE_H, 0, GL_ALPHA,
+                    GL_UNSIGNED_BYTE, PAUSED_IMAGE);
+    // The 16-bit images that follow.
+    g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_overlay);
+}

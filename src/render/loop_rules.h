@@ -1,0 +1,21 @@
+// The main loop's rules that need no window: the frame-time cap, the
+// statistics cadence, Auto Quality, typing into the text entry and the
+// trigger crossings.
+#pragma once
+#include <cstdint>
+
+constexpr double FRAME_DT_MAX = 0.06;
+
+// Seconds between two counter readings, capped at 0.06.
+double frame_dt(uint64_t now, uint64_t before, uint64_t frequency);
+// The statistics line is written every second with VK_LOG, otherwise in the
+// 1st, 11th, 21st ... second (second_count 0, 10, 20 ...).
+bool stats_line_due(int32_t second_count, bool every_second);
+// One second's Auto Quality step of g_detail_scale.
+float auto_quality_step(float detail_scale, float fps, float frame_ms, float gl_ms);
+// Inserts the printable bytes 32..126 of a text event at g_text_cursor while
+// the entry holds at most 26 characters.
+void text_entry_insert(const char *text);
+// A trigger axis value: returns true when it crosses above 16000 from at or
+// below; remembers the state in *down.
+bool trigger_crossed(uint8_t *down, int value);

@@ -1,0 +1,294 @@
+#include "persist/kv_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int32_t>>;
+
+Entries store_entries() {
+    Entries e;
+    for (int i = 0; i < g_kv_count; i++) e.emplace_back(g_kv_keys[i], g_kv_values[i]);
+    return e;
+}
+
+void parse_text(const std::string &text) {
+    std::vector<char> buf(text.begin(), text.end());
+    buf.push_back(0);
+    kv_parse(buf.data());
+}
+
+std::string file_text(const fs::path &p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void file_write(const fs::path &p, const std::string &text) {
+    std::ofstream f(p, std::ios::binary);
+    f << text;
+}
+
+class KvStoreTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        kv_clear();
+        char tmpl[] = "/tmp/kv_store_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        ASSERT_TRUE(kv_path_set(dir.c_str()));
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        kv_clear();
+        kv_path_set(nullptr);
+    }
+    fs::path cfg() const { return dir / "plenmorvik.cfg"; }
+    fs::path tmp() const { return dir / "plenmorvik.cfg.tmp"; }
+};
+
+struct ParseCase {
+    const char *name;
+    std::string text;
+    Entries want;
+};
+
+TEST_F(KvStoreTest, ParsesEveryLineForm) {
+    const ParseCase cases[] = {
+        {"lf", "vk_a=1\nvk_b=2\n", {{"vk_a", 1}, {"vk_b", 2}}},
+        {"crlf and blank lines", "vk_a=1\r\n\r\n\r\nvk_b=2\r\n", {{"vk_a", 1}, {"vk_b", 2}}},
+        {"no final line end", "vk_a=1\nvk_b=2", {{"vk_a", 1}, {"vk_b", 2}}},
+        {"21-character key keeps 15", "abcdefghijklmnopqrstu=5\n", {{"abcdefghijklmno", 5}}},
+        {"empty key", "=7\n", {{"", 7}}},
+        {"no equals sign is skipped", "novalue\nvk_a=3\n", {{"vk_a", 3}}},
+        {"negative", "vk_n=-12\n", {{"vk_n", -12}}},
+        {"no digits reads 0", "vk_x=abc\n", {{"vk_x", 0}}},
+        {"leading blanks and trailing junk", "vk_x=  42xyz\n", {{"vk_x", 42}}},
+        {"second equals sign belongs to the value", "a=1=2\n", {{"a", 1}}},
+        {"low 32 bits of a large value", "vk_big=4294967297\n", {{"vk_big", 1}}},
+        {"low 32 bits of a large negative", "vk_neg=-4294967297\n", {{"vk_neg", -1}}},
+        {"repeated key gives two entries", "vk_coins=10\nvk_coins=20\n", {{"vk_coins", 10}, {"vk_coins", 20}}},
+        {"empty text", "", {}},
+    };
+    for (const ParseCase &c : cases) {
+        kv_clear();
+        parse_text(c.text);
+        EXPECT_EQ(store_entries(), c.want) << c.name;
+        EXPECT_EQ(g_kv_dirty, 0) << c.name << ": parsing never marks the store changed";
+    }
+}
+
+TEST_F(KvStoreTest, CrlfAndLfGiveTheSameStore) {
+    parse_text("vk_s0=1\nvk_s1=22\n\nvk_g3=0\n");
+    Entries lf = store_entries();
+    kv_clear();
+    parse_text("vk_s0=1\r\nvk_s1=22\r\n\r\nvk_g3=0\r\n");
+    EXPECT_EQ(store_entries(), lf);
+}
+
+TEST_F(KvStoreTest, ParseStopsAtTheFullStore) {
+    std::string text;
+    for (int i = 0; i < 170; i++) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    parse_text(text);
+    EXPECT_EQ(g_kv_count, KV_MAX);
+    EXPECT_STREQ(g_kv_keys[KV_MAX - 1], "k159");
+}
+
+TEST_F(KvStoreTest, FirstEntryWinsAndIsTheOneUpdated) {
+    parse_text("vk_coins=10\nvk_coins=20\n");
+    EXPECT_EQ(kv_get("vk_coins", -1), 10);
+    kv_set("vk_coins", 30);
+    EXPECT_EQ(g_kv_dirty, 1);
+    kv_save();
+    EXPECT_EQ(file_text(cfg()), "vk_coins=30\nvk_coins=20\n");
+}
+
+TEST_F(KvStoreTest, SetRules) {
+    EXPECT_EQ(kv_get("vk_seed", 123), 123) << "absent key reads the default";
+    kv_set("vk_seed", 5);
+    EXPECT_EQ(g_kv_count, 1);
+    EXPECT_EQ(g_kv_dirty, 1);
+    g_kv_dirty = 0;
+    kv_set("vk_seed", 5);
+    EXPECT_EQ(g_kv_dirty, 0) << "an equal value changes nothing";
+    kv_set("vk_seed", 6);
+    EXPECT_EQ(g_kv_dirty, 1);
+    EXPECT_EQ(kv_get("vk_seed", 0), 6);
+    EXPECT_EQ(kv_get("vk_see", -1), -1) << "a prefix is a different key";
+    EXPECT_EQ(kv_get("vk_seed1", -1), -1) << "a longer short key is a different key";
+}
+
+TEST_F(KvStoreTest, LongKeyIsFoundUnderItsCutKey) {
+    const char *key = "vk_a_very_long_key_name";
+    kv_set(key, 1);
+    kv_set(key, 2);
+    kv_set(key, 3);
+    EXPECT_EQ(g_kv_count, 1) << "a long key must not be appended again on every set";
+    EXPECT_STREQ(g_kv_keys[0], "vk_a_very_long_");
+    EXPECT_EQ(kv_get(key, -1), 3);
+    EXPECT_EQ(kv_get("vk_a_very_long_", -1), 3);
+}
+
+TEST_F(KvStoreTest, FullStoreDropsNewKeysButUpdatesOldOnes) {
+    for (int i = 0; i < KV_MAX; i++) kv_set(("k" + std::to_string(i)).c_str(), i);
+    g_kv_dirty = 0;
+    kv_set("vk_new", 1);
+    EXPECT_EQ(g_kv_count, KV_MAX);
+    EXPECT_EQ(g_kv_dirty, 0);
+    EXPECT_EQ(kv_get("vk_new", -1), -1);
+    kv_set("k7", 70);
+    EXPECT_EQ(kv_get("k7", -1), 70);
+    EXPECT_EQ(g_kv_dirty, 1);
+}
+
+TEST_F(KvStoreTest, SaveWritesEveryEntryWithItsSign) {
+    parse_text("=7\nvk_n=-12\nvk_min=-2147483648\nvk_max=2147483647\n");
+    g_kv_dirty = 1;
+    kv_save();
+    EXPECT_EQ(g_kv_dirty, 0);
+    EXPECT_EQ(file_text(cfg()), "=7\nvk_n=-12\nvk_min=-2147483648\nvk_max=2147483647\n");
+    EXPECT_FALSE(fs::exists(tmp()));
+}
+
+TEST_F(KvStoreTest, SaveWithoutChangeWritesNothing) {
+    kv_set("vk_a", 1);
+    g_kv_dirty = 0;
+    kv_save();
+    EXPECT_FALSE(fs::exists(cfg()));
+}
+
+TEST_F(KvStoreTest, SaveReplacesTheFileThroughTheTemporaryName) {
+    file_write(cfg(), "old\n");
+    struct stat before;
+    ASSERT_EQ(stat(cfg().c_str(), &before), 0);
+    kv_set("vk_a", 1);
+    kv_save();
+    struct stat after;
+    ASSERT_EQ(stat(cfg().c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino) << "the file is moved over, not rewritten in place";
+    EXPECT_EQ(file_text(cfg()), "vk_a=1\n");
+    EXPECT_FALSE(fs::exists(tmp()));
+}
+
+TEST_F(KvStoreTest, FailedWritesKeepTheOldFileAndRetry) {
+    struct Case {
+        const char *name;
+        void (*provoke)(const fs::path &cfg, const fs::path &tmp);
+        void (*undo)(const fs::path &cfg, const fs::path &tmp);
+        bool old_file_kept;
+    };
+    const Case cases[] = {
+        {"open fails: a folder stands at the temporary name",
+         [](const fs::path &, const fs::path &t) { fs::create_directory(t); },
+         [](const fs::path &, const fs::path &t) { fs::remove(t); }, true},
+        {"short write: the temporary name leads to a full device",
+         [](const fs::path &, const fs::path &t) { fs::create_symlink("/dev/full", t); },
+         [](const fs::path &, const fs::path &t) { fs::remove(t); }, true},
+        {"rename fails: a folder stands at the settings name",
+         [](const fs::path &c, const fs::path &) { fs::remove(c); fs::create_directory(c); },
+         [](const fs::path &c, const fs::path &) { fs::remove(c); }, false},
+    };
+    for (const Case &c : cases) {
+        kv_clear();
+        fs::remove_all(cfg());
+        fs::remove_all(tmp());
+        file_write(cfg(), "vk_good=1\n");
+        c.provoke(cfg(), tmp());
+        kv_set("vk_new", 2);
+        kv_save();
+        EXPECT_EQ(g_kv_dirty, 1) << c.name << ": the change stays pending";
+        if (c.old_file_kept) {
+            EXPECT_EQ(file_text(cfg()), "vk_good=1\n") << c.name;
+        }
+        EXPECT_FALSE(fs::is_regular_file(tmp())) << c.name << ": no temporary file is left";
+        if (std::string(c.name).find("open fails") != std::string::npos) {
+            EXPECT_TRUE(fs::is_directory(tmp())) << c.name << ": what stood there is not removed";
+        }
+        c.undo(cfg(), tmp());
+        kv_save();
+        EXPECT_EQ(g_kv_dirty, 0) << c.name;
+        EXPECT_EQ(file_text(cfg()), "vk_new=2\n") << c.name << ": the next flush retries";
+    }
+}
+
+TEST_F(KvStoreTest, PathRule) {
+    ASSERT_TRUE(kv_path_set(nullptr));
+    EXPECT_STREQ(g_kv_path, "plenmorvik.cfg");
+    ASSERT_TRUE(kv_path_set(""));
+    EXPECT_STREQ(g_kv_path, "plenmorvik.cfg");
+    ASSERT_TRUE(kv_path_set("/data/home"));
+    EXPECT_STREQ(g_kv_path, "/data/home/plenmorvik.cfg");
+
+    // The longest folder that still leaves room for "/plenmorvik.cfg.tmp".
+    std::string fits(KV_PATH_SIZE - 20, 'a');
+    ASSERT_TRUE(kv_path_set(fits.c_str()));
+    EXPECT_EQ(strlen(g_kv_path), fits.size() + 15);
+    std::string too_long(KV_PATH_SIZE - 19, 'a');
+    EXPECT_FALSE(kv_path_set(too_long.c_str()));
+    EXPECT_STREQ(g_kv_path, "") << "never cut into a different path";
+    std::string far_too_long(5000, 'b');
+    EXPECT_FALSE(kv_path_set(far_too_long.c_str()));
+    EXPECT_STREQ(g_kv_path, "");
+    // With the folder refused nothing is read or written.
+    kv_set("vk_a", 1);
+    kv_save();
+    kv_load();
+    EXPECT_EQ(g_kv_count, 1);
+}
+
+TEST_F(KvStoreTest, LoadReadsAtMost16383Bytes) {
+    // "vk_cut=12" ends exactly at byte 16,383; the rest of its value is cut.
+    file_write(cfg(), std::string(16383 - 9, '\n') + "vk_cut=123456789\nvk_after=1\n");
+    kv_load();
+    ASSERT_EQ(g_kv_count, 1);
+    EXPECT_EQ(kv_get("vk_cut", -1), 12) << "a line cut at the limit is parsed as far as it goes";
+    EXPECT_EQ(g_kv_dirty, 0);
+}
+
+TEST_F(KvStoreTest, LoadOfMissingOrGarbageFile) {
+    kv_load();
+    EXPECT_EQ(g_kv_count, 0);
+    std::string garbage(1 << 20, 0);
+    uint32_t s = 12345;
+    for (char &c : garbage) {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        c = (char)(s >> 24);
+    }
+    file_write(cfg(), garbage);
+    kv_load();
+    EXPECT_LE(g_kv_count, KV_MAX);
+    for (int i = 0; i < g_kv_count; i++) EXPECT_LE(strlen(g_kv_keys[i]), 15u);
+}
+
+TEST(KvKeyTable, NinetyThreeDistinctSettingsKeys) {
+    std::set<std::string> seen;
+    for (const char *k : KV_KEYS) {
+        std::string key = k;
+        EXPECT_EQ(key.rfind("vk_", 0), 0u) << key;
+        EXPECT_LE(key.size(), 15u) << key;
+        for (char c : key) EXPECT_TRUE(islower((unsigned char)c) || isdigit((unsigned char)c) || c == '_') << key;
+        EXPECT_TRUE(seen.insert(key).second) << "duplicate " << key;
+    }
+    EXPECT_EQ(seen.size(), 93u);
+    EXPECT_TRUE(seen.count("vk_g10") && seen.count("vk_found7") && seen.count("vk_k11") && seen.count("vk_pseed"));
+}
+
+}  // namespace
