@@ -3,6 +3,7 @@
 #include "world/living_fixture.h"
 
 #include "world/biome.h"
+#include "world/living_test_modes.h"
 #include "world/saucer_steer.h"
 #include "world/size_jitter.h"
 #include "world/terrain.h"
@@ -298,6 +299,31 @@ TEST_F(BirdFlocks, GroundTopHeightRisesToNearObjectsButNotSaucersOrGoneOnes) {
     o->x = x + barn.radius * 2.0f + 8.1f;   // just out of reach
     EXPECT_EQ(ground_top_height(x, z), g);
     (void)saucer;
+}
+
+TEST_F(BirdFlocks, TheBirdsTestModePlacesThreeFlocksAhead) {
+    float x, z;
+    ASSERT_TRUE(biome_point(BIOME_CITY, &x, &z));
+    g_car_pos[0] = x;
+    g_car_pos[2] = z;
+    g_car_yaw[0] = 0.7f;
+    test_mode_birds();
+    // Ground birds stand within 4 of their flock's point, perched ones near a
+    // perch in its chunk; each flock is 3..8 birds in slot order.
+    const float ahead[3] = {14.0f, 20.0f, 26.0f}, turn[3] = {-0.4f, 0.0f, 0.4f};
+    int first = 0;
+    for (int k = 0; k < 3; k++) {
+        float a = 0.7f + turn[k];
+        float fx = x + ahead[k] * sinf(a), fz = z + ahead[k] * cosf(a);
+        int n = 0;
+        while (first + n < BIRD_SLOTS && g_birds[first + n].active &&
+               fabsf(g_birds[first + n].pos[0] - fx) <= 4.0f && fabsf(g_birds[first + n].pos[2] - fz) <= 4.0f)
+            n++;
+        EXPECT_GE(n, 3) << "flock " << k;
+        EXPECT_LE(n, 8) << "flock " << k;
+        first += n;
+    }
+    EXPECT_EQ(active_birds(), first);
 }
 
 }  // namespace
