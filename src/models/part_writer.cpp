@@ -36,6 +36,12 @@ void model_variants_alloc() {
 void model_begin() {
     g_part_count = 0;
     g_model_panel_count = 0;
+    if (!g_part_pool) {
+        // No pool (its allocation failed): every part goes to the spill part.
+        g_part_out = nullptr;
+        g_part_cap = 0;
+        return;
+    }
     g_part_out = g_part_pool + g_parts_used;
     int room = PART_POOL_SIZE - g_parts_used;
     g_part_cap = room < MAX_PARTS_PER_MODEL ? room : MAX_PARTS_PER_MODEL;

@@ -5,7 +5,7 @@
 #include "game/game_state.h"
 #include "persist/kv_store.h"
 #include "persist/settings.h"
-#include "ui/input_actions.h"
+#include "ui/input.h"
 
 uint8_t g_saved_valid = 0;
 float g_saved_pos[3];
@@ -41,7 +41,10 @@ void bindings_load() {
         if (old && b == OLD_PAD_BUTTONS[j]) b = DEFAULT_PAD_BUTTONS[j];
         g_pad_buttons[j] = b;
         snprintf(key, sizeof key, "vk_k%d", j);
-        g_action_keys[j] = kv_get(key, 0);
+        // A learned key outside the scancode range could never be pressed and
+        // would index past the keyboard state: drop it.
+        int32_t k = kv_get(key, 0);
+        g_action_keys[j] = (k >= 1 && k < 512) ? k : 0;
     }
     if (old) {
         kv_set("vk_bv", 2);

@@ -32,7 +32,7 @@
 #include "render/mesh.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
-#include "ui/input_actions.h"
+#include "ui/input.h"
 #include "ui/page_machine.h"
 #include "ui/text.h"
 #include "world/chunks.h"

@@ -280,6 +280,19 @@ void pattern_coordinates(const Mesh *mesh, const uint16_t *t, const float scale[
     }
 }
 
+// d^power; the exponents in use are whole numbers, done by squaring.
+inline float spec_power(float d, float power) {
+    int n = (int)power;
+    if ((float)n != power || n < 0 || n > 64) return powf(d, power);
+    float r = 1.0f, b = d;
+    while (n) {
+        if (n & 1) r *= b;
+        b *= b;
+        n >>= 1;
+    }
+    return r;
+}
+
 void highlights(const float n[3], float n_len, const float *const p[3], float shine, float power) {
     for (int i = 0; i < 3; i++) g_emit_state.spec[i] = 0.0f;
     if (!(shine > 0.0f) || !(g_sun_strength > 0.0f)) return;
@@ -292,20 +305,21 @@ void highlights(const float n[3], float n_len, const float *const p[3], float sh
     for (int i = 0; i < 3; i++) {
         const float *v = p[i];
         float vl = sqrtf(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-        if (vl < 0.001f) vl = 0.001f;
-        float h[3] = {g_sun_view[0] - v[0] / vl, g_sun_view[1] - v[1] / vl, g_sun_view[2] - v[2] / vl};
+        float inv = 1.0f / (vl < 0.001f ? 0.001f : vl);
+        float h[3] = {g_sun_view[0] - v[0] * inv, g_sun_view[1] - v[1] * inv, g_sun_view[2] - v[2] * inv};
         float hl = sqrtf(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
         if (hl > 1e-9f) {
-            h[0] /= hl;
-            h[1] /= hl;
-            h[2] /= hl;
+            float ih = 1.0f / hl;
+            h[0] *= ih;
+            h[1] *= ih;
+            h[2] *= ih;
         } else {
             h[0] = 0.0f;
             h[1] = 1.0f;
             h[2] = 0.0f;
         }
         float d = un[0] * h[0] + un[1] * h[1] + un[2] * h[2];
-        g_emit_state.spec[i] = d > 0.0f ? g_sun_strength * shine * powf(d, power) : 0.0f;
+        g_emit_state.spec[i] = d > 0.0f ? g_sun_strength * shine * spec_power(d, power) : 0.0f;
     }
 }
 
@@ -332,6 +346,9 @@ void shape_draw(const Mesh *mesh, const float M[9], uint32_t colour, uint32_t co
     bool night_window = g_darkness > 0.5f && (flags & PART_NIGHT_WINDOW);
     bool night_self_lit = g_darkness > 0.5f && (flags & (PART_NIGHT_WINDOW | PART_NIGHT_GLOW));
     float fog_range = g_fog_far - g_fog_near;
+    // Within one call the pattern depends on the face group alone.
+    PatternChoice choices[16];
+    uint16_t chosen = 0;
     for (int t = 0; t < mesh->triangle_count; t++) {
         const uint16_t *tri = mesh->triangles[t];
         if (tri[0] >= nv || tri[1] >= nv || tri[2] >= nv) continue;
@@ -372,7 +389,11 @@ void shape_draw(const Mesh *mesh, const float M[9], uint32_t colour, uint32_t co
         uint16_t line565 = outline_pack(c, L, f);
 
         if (patterns && (lit || (flags & PART_NIGHT_WINDOW))) {
-            PatternChoice pc = art == 1 ? pattern_realistic(c, g, flags) : pattern_fabric(c, g);
+            if (!(chosen & (1u << g))) {
+                choices[g] = art == 1 ? pattern_realistic(c, g, flags) : pattern_fabric(c, g);
+                chosen = (uint16_t)(chosen | 1u << g);
+            }
+            const PatternChoice &pc = choices[g];
             g_emit_state.use_pattern = 1;
             g_emit_state.kind = (uint8_t)pc.kind;
             g_emit_state.animation = (uint8_t)pc.animation;

@@ -44,3 +44,9 @@ long draws_between(uint32_t from, uint32_t to, long limit) {
     }
     return -1;
 }
+
+bool parts_equal(const ModelPart &a, const ModelPart &b) {
+    return a.mesh == b.mesh && memcmp(a.rot, b.rot, sizeof a.rot) == 0 && memcmp(a.size, b.size, sizeof a.size) == 0 &&
+           memcmp(a.pos, b.pos, sizeof a.pos) == 0 && a.colour == b.colour && a.colour2 == b.colour2 &&
+           a.flags == b.flags && a.paint_slot == b.paint_slot;
+}

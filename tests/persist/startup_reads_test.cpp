@@ -7,7 +7,7 @@
 #include "game/game_state.h"
 #include "persist/kv_store.h"
 #include "persist/settings.h"
-#include "ui/input_actions.h"
+#include "ui/input.h"
 
 namespace {
 

@@ -1,0 +1,44 @@
+// Cursors and page state of the page machine.
+#pragma once
+#include <cstdint>
+
+#include "persist/collection.h"
+
+enum StorePage : int32_t {
+    STORE_MENU = 0,
+    STORE_BUY = 1,
+    STORE_KINDS = 2,
+    STORE_ITEMS = 3,
+    STORE_SELL = 4,
+};
+
+extern int32_t g_menu_cursor;
+extern int32_t g_pause_cursor;
+extern int32_t g_shop_cursor;
+extern int32_t g_world_cursor;
+extern int32_t g_sky_cursor;
+extern int32_t g_car_cursor;
+extern uint8_t g_car_from_collection;
+extern int32_t g_graphics_cursor;
+extern int32_t g_controls_cursor;
+extern int32_t g_found_page;
+extern int32_t g_store_page;
+extern int32_t g_store_cursor[4];
+extern int32_t g_store_category;
+extern int32_t g_store_kinds[64];
+extern int32_t g_store_kind_count;
+extern int32_t g_store_kind_sel;
+extern int32_t g_collection_cursor;
+extern int32_t g_collection_popup;
+extern uint8_t g_text_entry_mode;
+extern const CollectionItem *g_store_rows[200];
+extern int32_t g_store_row_count;
+extern float g_stock_timer;
+extern const CollectionItem *g_preview_item;
+
+// Scancodes the pages act on.
+enum : uint16_t {
+    KEY_A = 4, KEY_D = 7, KEY_F = 9, KEY_H = 11, KEY_M = 16, KEY_R = 21, KEY_S = 22, KEY_V = 25, KEY_W = 26,
+    KEY_RETURN = 40, KEY_ESCAPE = 41, KEY_BACKSPACE = 42, KEY_TAB = 43, KEY_SPACE = 44, KEY_MINUS = 45,
+    KEY_EQUALS = 46, KEY_CAPSLOCK = 57, KEY_RIGHT = 79, KEY_LEFT = 80, KEY_DOWN = 81, KEY_UP = 82,
+};

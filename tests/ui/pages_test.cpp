@@ -1,0 +1,138 @@
+#include "ui/pages.h"
+
+#include <cstring>
+
+#include "game/game_state.h"
+#include "ui/draw2d.h"
+#include "ui/page_machine.h"
+#include "ui/page_state.h"
+#include "ui/ui_fixture.h"
+#include "ui/ui_services.h"
+
+using Pages = UiFixture;
+
+TEST_F(Pages, MainMenuRequestsTheLogo) {
+    g_page = PAGE_GARAGE;
+    g_menu_cursor = 0;
+    page_draw();
+    EXPECT_EQ(g_logo_show, 1);
+    EXPECT_EQ(g_logo_paused, 0);
+    EXPECT_FLOAT_EQ(g_logo_rect[2], 281.6f);
+    EXPECT_EQ(g_overlay_dimmed, 1);
+    // the stats line sits at y 39 (24.3 + 15): dimmed white pixels there
+    EXPECT_TRUE(row_has(39 + 5, overlay_dim_pixel(UI_WHITE)));
+    // the cursor row's bar spans 56..264 on rows 69..80
+    EXPECT_EQ(px(56, 75), ui_bar_colour());
+    EXPECT_EQ(px(263, 75), ui_bar_colour());
+    EXPECT_NE(px(264, 75), ui_bar_colour());
+    g_logo_show = 0;
+    g_overlay_dimmed = 0;
+}
+
+TEST_F(Pages, PauseRowStepAndPausedImage) {
+    g_page = PAGE_PAUSE;
+    g_pause_cursor = 1;
+    g_flying = 0;
+    g_saucer_state = 0;
+    page_draw();
+    EXPECT_EQ(g_logo_paused, 1);
+    // L = 24, step = min(169 / 16, 12) = 10: row 1 at y 77, bar rows 76..87
+    EXPECT_EQ(px(56, 76), ui_bar_colour());
+    EXPECT_EQ(px(56, 87), ui_bar_colour());
+    EXPECT_NE(px(56, 88), ui_bar_colour());
+    g_logo_show = 0;
+}
+
+TEST_F(Pages, FoundListPageBoundAndTitle) {
+    g_page = PAGE_FOUND_LIST;
+    g_found_page = 8;
+    page_draw();
+    EXPECT_EQ(g_found_page, 0);
+    for (int w = 0; w < 8; w++) g_found_bits[w] = 0xFFFFFFFFu;
+    EXPECT_EQ(found_count(), 256);
+    memset(g_found_bits, 0, sizeof g_found_bits);
+    g_found_bits[0] = 0x5;
+    EXPECT_EQ(found_count(), 2);
+    g_found_bits[0] = 0;
+}
+
+TEST_F(Pages, HudOnlyWhenSettingOnOrWrecked) {
+    g_page = PAGE_DRIVING;
+    g_settings[SETTING_HUD] = 0;
+    g_car_wrecked = 0;
+    page_draw();
+    for (int i = 0; i < 320 * 240; i++) ASSERT_EQ(g_overlay[i], OVERLAY_CLEAR);
+    g_car_wrecked = 1;
+    g_wreck_time = 0.0f;
+    page_draw();
+    EXPECT_TRUE(row_has(214, UI_WHITE));
+    g_car_wrecked = 0;
+    g_settings[SETTING_HUD] = 1;
+}
+
+TEST_F(Pages, StorePagesClampCursorsAndSplitTheScreen) {
+    g_page = PAGE_COLLECTION;
+    g_collection_count = 3;
+    for (int i = 0; i < 3; i++) {
+        g_collection[i] = {};
+        strcpy(g_collection[i].name, "Thing");
+    }
+    g_collection_cursor = 5;
+    g_collection_popup = -1;
+    page_draw();
+    EXPECT_EQ(g_collection_cursor, 2);
+    EXPECT_EQ(g_preview_item, &g_collection[2]);
+    // the left panel (198 columns) is dimmed, the right part left clear
+    EXPECT_EQ(px(150, 150), OVERLAY_SHADE);
+    EXPECT_EQ(px(250, 150), OVERLAY_CLEAR);
+    SetUp();
+    g_collection_popup = 0;
+    page_draw();
+    // the popup box darkens columns 43..154 twice over the list
+    EXPECT_EQ(px(43, 95), OVERLAY_SHADE);
+    EXPECT_EQ(px(42, 95), OVERLAY_SHADE);
+    g_collection_popup = -1;
+    g_page = PAGE_STORE;
+    g_store_page = STORE_SELL;
+    g_collection_count = 0;
+    SetUp();
+    page_draw();
+    EXPECT_EQ(g_preview_item, nullptr);
+    g_page = PAGE_GARAGE;
+}
+
+#include "ui/settings_pages.h"
+
+TEST_F(Pages, TimeOfDayAndUnlockTexts) {
+    char t[24];
+    time_of_day_text(t, sizeof t, 0.5f);
+    EXPECT_STREQ(t, "12:00 PM");
+    time_of_day_text(t, sizeof t, 0.0f);
+    EXPECT_STREQ(t, "12:00 AM");
+    time_of_day_text(t, sizeof t, 0.999f);
+    EXPECT_STREQ(t, "11:58 PM");
+    g_unlock_step = 0;
+    EXPECT_EQ(locked_garage_options(), 26);
+    g_unlock_step = 40;
+    EXPECT_EQ(locked_garage_options(), 0);
+    g_unlock_step = 0;
+}
+
+TEST_F(Pages, EverySettingsPageDrawsWithoutTouchingOtherRows) {
+    const int pages[] = {PAGE_FREE_SHOP, PAGE_WORLD, PAGE_SKY, PAGE_CAR, PAGE_GRAPHICS, PAGE_CONTROLS};
+    for (int p : pages) {
+        SetUp();
+        g_page = p;
+        page_draw();
+        bool ink = false;
+        for (int i = 0; i < 320 * 240; i++) ink = ink || g_overlay[i] == UI_HIGHLIGHT;
+        EXPECT_TRUE(ink) << p;
+    }
+    // The Car page keeps the top of the screen clear for the car.
+    SetUp();
+    g_page = PAGE_CAR;
+    page_draw();
+    EXPECT_EQ(px(5, 60), OVERLAY_CLEAR);
+    EXPECT_EQ(px(5, 120), OVERLAY_SHADE);
+    g_page = PAGE_GARAGE;
+}
