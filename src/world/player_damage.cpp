@@ -9,8 +9,6 @@
 #include "world/explosions.h"
 #include "world/particles.h"
 
-const float TOUGHNESS_DAMAGE[5] = {1.6f, 1.0f, 0.6f, 0.3f, 0.0f};
-
 namespace {
 
 constexpr int TUNING_TOUGHNESS = 7;

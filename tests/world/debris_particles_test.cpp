@@ -4,6 +4,7 @@
 
 #include "render/model_draw.h"
 #include "world/overpass.h"
+#include "world/run_pools.h"
 
 namespace {
 
@@ -317,6 +318,25 @@ TEST_F(Debris, LandsOnABridgeDeckItIsAboveAndFallsPastOneItIsBelow) {
     DebrisPiece *below = piece_at(dx, deck - 1.5f, dz, -1.0f);
     debris_step(0.02f);
     EXPECT_LT(below->pos[1], deck - 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Particles, ANewRunStartsWithEmptyPools) {
+    meshes_build();
+    explosion_particles_spawn(0.0f, 0.0f, 0.0f, 1.0f);
+    const float rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, s[3] = {1, 1, 1}, p[3] = {0, 5, 0};
+    debris_spawn(g_mesh_box, rot, s, 0, 0, 0, 0, p, p);
+    g_rockets[3].active = 1;
+    explosion_schedule(0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+    run_pools_clear();
+    EXPECT_EQ(particles_of(PARTICLE_FIRE), 0);
+    EXPECT_EQ(g_particle_next, 0);
+    EXPECT_EQ(debris_active(), 0);
+    EXPECT_EQ(g_rockets[3].active, 0);
+    EXPECT_EQ(g_pending_blasts[0].power, 0.0f);
 }
 
 }  // namespace
