@@ -11,6 +11,8 @@
 #include "world/birds.h"
 #include "world/debris.h"
 #include "world/explosions.h"
+#include "world/living_test_modes.h"
+#include "world/terrain.h"
 #include "world/particles.h"
 #include "world/rockets.h"
 
@@ -231,6 +233,24 @@ TEST_F(EffectStages, ThreeFlocksAheadAllReachTheLists) {
     }
     scene_stage_birds();
     EXPECT_GE(g_face_count, 9) << "every bird adds faces";
+}
+
+TEST_F(EffectStages, TheBirdsTestModeGivesThreeFlocksInView) {
+    g_car_pos[0] = 0.0f;
+    g_car_pos[2] = 0.0f;
+    g_car_pos[1] = terrain_height(0.0f, 0.0f);
+    g_car_yaw[0] = 0.0f;
+    test_mode_birds();
+    int birds = 0;
+    for (const Bird &b : g_birds) birds += b.active;
+    ASSERT_GE(birds, 3);
+    camera_set(0.0f, g_car_pos[1] + 2.5f, -6.0f, 0.0f, -0.12f, 0.0f);
+    scene_stage_birds();
+    // Every bird that stands on the ground ahead lands in the lists.
+    int ground = 0;
+    for (const Bird &b : g_birds) ground += b.active && b.state == BIRD_GROUND;
+    EXPECT_GE(g_face_count, ground);
+    EXPECT_GT(g_lists[LIST_OPAQUE].count, 0);
 }
 
 TEST_F(EffectStages, DebrisBeyondThreeHundredIsSkipped) {
