@@ -9,7 +9,7 @@
 #include "render/scene_stages.h"
 #include "render/stage_traffic.h"
 #include "world/traffic.h"
-#include "world/traffic_seams.h"
+#include "world/surface.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ float traffic_trailer_pitch(float hitch_y, float ground, float trailer_length) {
 }
 
 void scene_stage_traffic() {
+    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         const TrafficCar &car = g_traffic[s];
         if (!car.active) continue;

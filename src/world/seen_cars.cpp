@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "persist/collection.h"
 #include "world/traffic.h"
+#include "world/store_sites.h"
 #include "world/traffic_seams.h"
 
 SeenCar g_seen_cars[SEEN_CARS_MAX];
@@ -33,6 +34,7 @@ SeenCar *seen_entry_for(uint32_t id) {
 }  // namespace
 
 void seen_cars_update() {
+    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         const TrafficCar &car = g_traffic[s];
         // A knocked car is off its road and not the car the store would sell.
