@@ -58,6 +58,12 @@ void traffic_spawn();
 // How many cars the pool aims at: base 13 in City, 8 elsewhere, times the
 // Traffic value, rounded, at most 14.
 int traffic_target_count(bool city);
+// The trailer a new car of the kind tows (TrailerType), with its draws.
+uint8_t traffic_trailer_choose(uint32_t kind);
+// Builds a new car's body from its own seed (the gameplay random state is
+// left as it was), gives it the next id, then chooses and builds its
+// trailer and adds the turn-signal lamps to bodies of fewer than 31 parts.
+void traffic_car_build(TrafficCar *car, uint32_t kind, uint8_t variant);
 
 // One driving frame of an active car that is not knocked; index is its slot.
 void traffic_car_drive(TrafficCar *car, int index, float dt);
