@@ -7,6 +7,7 @@
 #include "game/player_car.h"
 #include "persist/settings.h"
 #include "render/platform_state.h"
+#include "world/living_test_modes.h"
 #include "world/traffic_test_modes.h"
 
 constexpr int SHOT_FRAMES_DEFAULT = 60;
@@ -43,6 +44,7 @@ void test_modes_start() {
     if ((v = getenv("VK_TL"))) test_mode_tl(v);
     if ((v = getenv("VK_TONE"))) test_mode_tone(v);
     if (getenv("VK_HWY")) test_mode_hwy();
+    if (getenv("VK_BIRDS")) test_mode_birds();
     if ((v = getenv("VK_FACE"))) {
         g_car_yaw[0] = (float)(strtod(v, nullptr) - 1.1341692209243774 - 1.0);
         car_rot_from_angles(g_car_rot);

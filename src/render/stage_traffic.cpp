@@ -44,7 +44,6 @@ float traffic_trailer_pitch(float hitch_y, float ground, float trailer_length) {
 }
 
 void scene_stage_traffic() {
-    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         const TrafficCar &car = g_traffic[s];
         if (!car.active) continue;

@@ -34,7 +34,6 @@ SeenCar *seen_entry_for(uint32_t id) {
 }  // namespace
 
 void seen_cars_update() {
-    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         const TrafficCar &car = g_traffic[s];
         // A knocked car is off its road and not the car the store would sell.

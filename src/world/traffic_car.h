@@ -65,7 +65,8 @@ struct TrafficCar {
     float lateral_target;
 };
 
-extern TrafficCar *g_traffic;   // TRAFFIC_SLOTS, allocated once
+// Zero at start; a slot is free while its active byte is 0.
+extern TrafficCar g_traffic[TRAFFIC_SLOTS];
 
-// Allocates the 14 zeroed traffic slots once (start-up); later calls keep them.
+// Zeroes the 14 slots (start-up).
 void traffic_slots_alloc();

@@ -1,20 +1,15 @@
 // The traffic slots, the car ids and the questions about a vehicle kind that
 // every traffic step asks.
-#include <cstdlib>
 #include <cstring>
 
 #include "world/traffic.h"
 
-TrafficCar *g_traffic = nullptr;
+TrafficCar g_traffic[TRAFFIC_SLOTS];
 uint32_t g_next_car_id = 1;
 
-void traffic_slots_alloc() {
-    if (!g_traffic) g_traffic = (TrafficCar *)calloc(TRAFFIC_SLOTS, sizeof(TrafficCar));
-}
+void traffic_slots_alloc() { memset(g_traffic, 0, sizeof g_traffic); }
 
-void traffic_slots_clear() {
-    if (g_traffic) memset(g_traffic, 0, sizeof(TrafficCar) * TRAFFIC_SLOTS);
-}
+void traffic_slots_clear() { memset(g_traffic, 0, sizeof g_traffic); }
 
 bool traffic_kind_is_heavy(uint32_t kind) {
     switch (kind) {
@@ -36,7 +31,6 @@ bool traffic_kind_has_light_bar(uint32_t kind) {
 }
 
 int traffic_lit_cars(float pos[][3], float heading[], int max) {
-    if (!g_traffic) return 0;
     int n = 0;
     for (int i = 0; i < TRAFFIC_SLOTS && n < max; i++) {
         const TrafficCar &c = g_traffic[i];

@@ -152,7 +152,6 @@ int traffic_target_count(bool city) {
 }
 
 void traffic_spawn() {
-    if (!g_traffic) return;
     BiomeSample sample;
     biome_sample(&sample, g_car_pos[0], g_car_pos[2]);
     bool city = sample.dominant == BIOME_CITY;

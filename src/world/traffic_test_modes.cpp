@@ -72,7 +72,7 @@ void test_mode_hwy() {
 }
 
 void test_mode_lineup(int kind) {
-    if (!g_traffic || kind < 0 || kind >= (int)VEHICLE_KIND_COUNT) return;
+    if (kind < 0 || kind >= (int)VEHICLE_KIND_COUNT) return;
     static const float AHEAD[3] = {9.0f, 13.2f, 17.4f};
     static const float RIGHT[3] = {-7.5f, 0.0f, 7.5f};
     float h = g_car_yaw[0];
@@ -154,7 +154,6 @@ int traffic_census_line(int slot, char *buf, size_t size) {
 }
 
 void traffic_census_log() {
-    if (!g_traffic) return;
     char line[256];
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         if (!g_traffic[s].active) continue;

@@ -12,11 +12,11 @@
 #include "world/debris.h"
 #include "world/explosions.h"
 #include "world/giants_flee.h"
-#include "world/living_neighbours.h"
 #include "world/particles.h"
 #include "world/rockets.h"
+#include "world/seen_cars.h"
 #include "world/store_scan.h"
-#include "world/traffic_car.h"
+#include "world/traffic.h"
 
 float g_game_time = 0.0f;
 float g_signal_time = 0.0f;
@@ -36,7 +36,6 @@ bool driven_lights_on() {
 }
 
 void traffic_step(float dt) {
-    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         TrafficCar &car = g_traffic[s];
         if (!car.active) continue;
