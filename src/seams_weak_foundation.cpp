@@ -61,6 +61,7 @@ WEAK void panel_quad_add(int, int, int, int, int, int, int, int, float, float, f
 WEAK float road_ns_x(int, float) { return 0.0f; }
 WEAK void chunk_ring_alloc() {}
 WEAK void chunks_ensure(int, float, float) {}
+WEAK bool terrain_caches_alloc() { return true; }
 WEAK void debris_pool_alloc() {}
 WEAK void particle_pool_alloc() {}
 WEAK void traffic_slots_alloc() {}

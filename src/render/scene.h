@@ -1,8 +1,8 @@
-// Camera placement and the per-frame scene build.
+// Camera and scene building: the frame's lighting values and the projection
+// of the whole scene into the draw lists.
 #pragma once
+#include <cstdint>
 
-// The frame values the main loop reads (fog colour, sky flag, face total,
-// light direction) and SceneMode.
 #include "render/frame.h"
 
 void camera_set(float x, float y, float z, float yaw, float pitch, float roll);
