@@ -65,8 +65,11 @@ struct TrafficCar {
     float lateral_target;
 };
 
-// Zero at start; a slot is free while its active byte is 0.
-extern TrafficCar g_traffic[TRAFFIC_SLOTS];
+// TRAFFIC_SLOTS records, zero at start; a slot is free while its active byte
+// is 0. The pointer starts at the pool's own storage; a test may point it at
+// slots of its own.
+extern TrafficCar *g_traffic;
 
-// Zeroes the 14 slots (start-up).
+// Start-up: the 14 zeroed slots (back at the pool's own storage if the
+// pointer was cleared).
 void traffic_slots_alloc();

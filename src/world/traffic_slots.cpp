@@ -4,12 +4,16 @@
 
 #include "world/traffic.h"
 
-TrafficCar g_traffic[TRAFFIC_SLOTS];
+static TrafficCar s_traffic_slots[TRAFFIC_SLOTS];
+TrafficCar *g_traffic = s_traffic_slots;
 uint32_t g_next_car_id = 1;
 
-void traffic_slots_alloc() { memset(g_traffic, 0, sizeof g_traffic); }
+void traffic_slots_alloc() {
+    if (!g_traffic) g_traffic = s_traffic_slots;
+    memset(g_traffic, 0, sizeof(TrafficCar) * TRAFFIC_SLOTS);
+}
 
-void traffic_slots_clear() { memset(g_traffic, 0, sizeof g_traffic); }
+void traffic_slots_clear() { traffic_slots_alloc(); }
 
 bool traffic_kind_is_heavy(uint32_t kind) {
     switch (kind) {

@@ -381,3 +381,15 @@ TEST_F(TrafficTest, CruiseSpeedsHealthAndBigCars) {
     EXPECT_GT(sirens, 0);
     EXPECT_LT(sirens, lights);
 }
+
+TEST(TrafficSlots, StorageIsThereFromTheStart) {
+    TrafficCar *own = g_traffic;
+    ASSERT_NE(own, nullptr);
+    own[3].active = 1;
+    // A test that pointed the slots elsewhere and cleared the pointer gets
+    // the pool's own storage back, zeroed.
+    g_traffic = nullptr;
+    traffic_slots_alloc();
+    EXPECT_EQ(g_traffic, own);
+    EXPECT_EQ(g_traffic[3].active, 0);
+}
