@@ -149,7 +149,7 @@ static void pause_key(uint16_t k) {
         if (g_saucer_state == 2 || g_saucer_state == 3) {
             g_car_vspeed = 0.0f;
             g_car_airborne = 1;
-            g_cushion_landing = 1;
+            g_soft_landing = 1;
             g_saucer_state = 4;
             g_saucer_timer = 0.0f;
         } else if (g_flying) {

@@ -21,7 +21,7 @@ extern float g_map_scale;
 extern uint8_t g_outlines;
 extern uint8_t g_world_changed;
 extern uint8_t g_new_world;
-extern uint8_t g_cushion_landing;
+extern uint8_t g_soft_landing;
 extern GarageCarStyle g_car_look;
 
 void drive_start();

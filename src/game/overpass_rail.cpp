@@ -1,0 +1,50 @@
+// The side rails of high overpass decks and surface steps too high to climb.
+#include <cmath>
+
+#include "game/car_state.h"
+#include "game/collisions.h"
+#include "game/game_random.h"
+#include "game/game_services.h"
+#include "game/game_state.h"
+
+void overpass_rail_apply(float z_road, float deck, float old_z) {
+    const float z = g_car_pos[2];
+    if (!(g_car_pos[1] > deck - 1.2f)) return;
+    if (!(fabsf(z - z_road) > RAIL_OFFSET) || fabsf(old_z - z_road) > 5.05f) return;
+    // Leaving the deck sideways: back onto the rail.
+    const float side = z > z_road ? 1.0f : -1.0f;
+    const float out_speed = side * g_car_vel[2];
+    if (out_speed > 6.0f) player_damage((out_speed - 6.0f) * 1.2f);
+    g_car_pos[2] = z_road + RAIL_OFFSET * side;
+    if (out_speed > 0.0f) g_car_vel[2] = -0.3f * g_car_vel[2];
+    for (int i = 0; i < 4; i++) {
+        float d[3];
+        random_direction(d);
+        game_particle(PARTICLE_SPARK, g_car_pos[0], g_car_pos[1], g_car_pos[2], 5.0f * d[0], 5.0f * d[1] + 2.0f,
+                      5.0f * d[2], 0.5f, 0.2f);
+    }
+}
+
+void overpass_rail_step(float old_z) {
+    const float x = g_car_pos[0], z = g_car_pos[2];
+    const int32_t j = (int32_t)floorf(z / 1024.0f + 0.5f);
+    float cross_x = 1e30f, cross_z = 0.0f;
+    const float rise = overpass_rise(j, &cross_x, &cross_z, x);
+    // Only near the crest of an overpass.
+    if (!(rise > 7.225f) || !(fabsf(x - cross_x) < 22.0f)) return;
+    const float z_road = road_ew_z(j, x);
+    const float deck = rise + fmaxf(terrain_height_cached(x, z_road), 1.5f);
+    overpass_rail_apply(z_road, deck, old_z);
+}
+
+float step_block_apply(float ground, float old_x, float old_z, float *v) {
+    if (!(ground > g_car_pos[1] + STEP_HEIGHT) && !g_under_ramp) return ground;
+    g_car_pos[0] = old_x;
+    g_car_pos[2] = old_z;
+    if (fabsf(*v) > 6.0f) player_damage((fabsf(*v) - 6.0f) * 0.8f);
+    g_car_vel[0] *= -0.2f;
+    g_car_vel[2] *= -0.2f;
+    *v *= -0.2f;
+    g_car_speed *= -0.2f;
+    return surface_height(old_x, old_z, g_car_pos[1] + 0.6f);
+}
