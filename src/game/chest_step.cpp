@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/chest.h"
+#include "game/game_random.h"
 #include "game/game_state.h"
 #include "game/unlocks.h"
 #include "models/model.h"
@@ -10,7 +11,6 @@
 #include "persist/kv_store.h"
 #include "world/chunks.h"
 #include "world/kind_properties.h"
-#include "world/particles.h"
 #include "world/road_nearest.h"
 #include "world/road_point.h"
 
@@ -92,46 +92,17 @@ void chest_move_near_road() {
     g_chest_pos[2] = nz;
 }
 
-// A random unit direction: three values in −1..1 until the squared length
-// lies in 0.01..1.
-void random_direction(float out[3]) {
-    for (;;) {
-        float x = 2.0f * rng_float() - 1.0f;
-        float y = 2.0f * rng_float() - 1.0f;
-        float z = 2.0f * rng_float() - 1.0f;
-        float q = x * x + y * y + z * z;
-        if (q < 0.01f || q > 1.0f) continue;
-        float l = sqrtf(q);
-        out[0] = x / l;
-        out[1] = y / l;
-        out[2] = z / l;
-        return;
-    }
-}
+// The world's particle kind of a sparkle.
+constexpr int SPARKLE_PARTICLE = 5;
 
 void sparkles_burst() {
+    const float x = g_chest_pos[0], y = g_chest_pos[1] + 1.0f, z = g_chest_pos[2];
     for (int i = 0; i < CHEST_SPARKLES; i++) {
         float dir[3];
         random_direction(dir);
         float speed = rng_span(3.0f, 6.0f);
         float life = rng_span(0.8f, 1.2f);
-        if (!g_particles) continue;
-        int slot = g_particle_next;
-        if (slot < 0 || slot >= PARTICLE_RING_SIZE) slot = 0;
-        Particle &p = g_particles[slot];
-        p.pos[0] = g_chest_pos[0];
-        p.pos[1] = g_chest_pos[1] + 1.0f;
-        p.pos[2] = g_chest_pos[2];
-        p.vel[0] = dir[0] * speed;
-        p.vel[1] = dir[1] * speed + 7.0f;
-        p.vel[2] = dir[2] * speed;
-        p.age = 0.0f;
-        p.life = life;
-        p.size = 0.35f;
-        p.floor_y = g_chest_pos[1] + 1.0f - 30.0f;
-        p.kind = PARTICLE_SPARKLE;
-        p.active = 1;
-        g_particle_next = (slot + 1) % PARTICLE_RING_SIZE;
+        game_particle(SPARKLE_PARTICLE, x, y, z, dir[0] * speed, dir[1] * speed + 7.0f, dir[2] * speed, life, 0.35f);
     }
 }
 
