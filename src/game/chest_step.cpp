@@ -129,7 +129,7 @@ void chest_open() {
     // A hand-edited save may hold a negative step; it counts as none done.
     if (g_unlock_step < 0) g_unlock_step = 0;
     if (g_unlock_step < UNLOCK_COUNT) {
-        const UnlockEntry &e = UNLOCK_ORDER[g_unlock_step];
+        const uint8_t *e = UNLOCK_ORDER[g_unlock_step];
         g_unlock_step += 1;
         char msg[48];
         unlock_message(msg, sizeof msg, e);

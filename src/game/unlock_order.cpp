@@ -7,7 +7,7 @@
 int32_t g_unlock_step = 0;
 int32_t g_chests_opened = 0;
 
-const UnlockEntry UNLOCK_ORDER[UNLOCK_COUNT] = {
+const uint8_t UNLOCK_ORDER[UNLOCK_COUNT][2] = {
     {UNLOCK_PAINT, 8},    // Teal
     {UNLOCK_STRIPE, 1},   // White
     {UNLOCK_WHEELS, 2},   // Gold
@@ -36,13 +36,12 @@ const UnlockEntry UNLOCK_ORDER[UNLOCK_COUNT] = {
     {UNLOCK_PAINT, 23},   // Copper
 };
 
-const int32_t GARAGE_FREE_COUNTS[4] = {8, 2, 2, 1};
-
-void unlock_message(char *out, int size, const UnlockEntry &entry) {
-    switch (entry.kind) {
-    case UNLOCK_PAINT: snprintf(out, (size_t)size, "Treasure, New Paint %s", PAINT_NAMES[entry.index % 24]); break;
-    case UNLOCK_WHEELS: snprintf(out, (size_t)size, "Treasure, New Wheels %s", WHEEL_NAMES[entry.index % 6]); break;
-    case UNLOCK_WING: snprintf(out, (size_t)size, "Treasure, New %s", WING_NAMES[entry.index % 3]); break;
-    default: snprintf(out, (size_t)size, "Treasure, New Stripe %s", STRIPE_NAMES[entry.index % 6]); break;
+void unlock_message(char *out, int size, const uint8_t entry[2]) {
+    const int index = entry[1];
+    switch (entry[0]) {
+    case UNLOCK_PAINT: snprintf(out, (size_t)size, "Treasure, New Paint %s", PAINT_NAMES[index % 24]); break;
+    case UNLOCK_WHEELS: snprintf(out, (size_t)size, "Treasure, New Wheels %s", WHEEL_NAMES[index % 6]); break;
+    case UNLOCK_WING: snprintf(out, (size_t)size, "Treasure, New %s", WING_NAMES[index % 3]); break;
+    default: snprintf(out, (size_t)size, "Treasure, New Stripe %s", STRIPE_NAMES[index % 6]); break;
     }
 }

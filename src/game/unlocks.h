@@ -10,19 +10,12 @@ enum UnlockKind : uint8_t {
     UNLOCK_STRIPE = 3,
 };
 
-struct UnlockEntry {
-    uint8_t kind;    // UnlockKind
-    uint8_t index;   // into the names table of its kind
-};
-
 constexpr int UNLOCK_COUNT = 26;
-extern const UnlockEntry UNLOCK_ORDER[UNLOCK_COUNT];
-
-// Options below these counts are free: paints, wheels, wings, stripes.
-extern const int32_t GARAGE_FREE_COUNTS[4];
+// {kind (UnlockKind), index into the names table of that kind}.
+extern const uint8_t UNLOCK_ORDER[UNLOCK_COUNT][2];
 
 extern int32_t g_unlock_step;     // entries of UNLOCK_ORDER unlocked, 0..26
 extern int32_t g_chests_opened;   // chests opened in total
 
 // The centre message of an unlock, "Treasure, New Paint Teal" and the like.
-void unlock_message(char *out, int size, const UnlockEntry &entry);
+void unlock_message(char *out, int size, const uint8_t entry[2]);

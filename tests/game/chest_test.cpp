@@ -158,18 +158,22 @@ private:
 };
 
 TEST(UnlockOrder, CoversEveryLockedOptionOnce) {
+    // Options of each kind, and those free from the start: paints 0..7,
+    // wheels 0..1, wings 0..1, stripe 0.
     const int counts[4] = {24, 6, 3, 6};
+    const int free_counts[4] = {8, 2, 2, 1};
     int seen[4][24] = {};
     int tally[4] = {};
-    for (const UnlockEntry &e : UNLOCK_ORDER) {
-        ASSERT_LT(e.kind, 4);
-        ASSERT_LT(e.index, counts[e.kind]);
-        EXPECT_GE(e.index, GARAGE_FREE_COUNTS[e.kind]) << "free options are never unlocked";
-        seen[e.kind][e.index]++;
-        tally[e.kind]++;
+    for (const auto &e : UNLOCK_ORDER) {
+        const int kind = e[0], index = e[1];
+        ASSERT_LT(kind, 4);
+        ASSERT_LT(index, counts[kind]);
+        EXPECT_GE(index, free_counts[kind]) << "free options are never unlocked";
+        seen[kind][index]++;
+        tally[kind]++;
     }
     for (int k = 0; k < 4; k++)
-        for (int i = GARAGE_FREE_COUNTS[k]; i < counts[k]; i++) EXPECT_EQ(seen[k][i], 1) << k << " " << i;
+        for (int i = free_counts[k]; i < counts[k]; i++) EXPECT_EQ(seen[k][i], 1) << k << " " << i;
     EXPECT_EQ(tally[UNLOCK_PAINT], 16);
     EXPECT_EQ(tally[UNLOCK_WHEELS], 4);
     EXPECT_EQ(tally[UNLOCK_WING], 1);
