@@ -36,6 +36,41 @@ protected:
         saved_key_state_ = g_key_state;
         g_key_state = nullptr;
 
+        gameplay_reset();
+        saved_stats_ = g_car_stats;
+        g_car_stats.half_length = 2.2f;
+        g_car_stats.eye_height = 1.1f;
+        memcpy(saved_tuning_, g_car_tuning, sizeof saved_tuning_);
+        memcpy(saved_env_, g_test_env_cache, sizeof saved_env_);
+        g_test_env_cache[2] = 0;   // VK_FIRE off unless a test turns it on
+        g_test_env_cache[3] = 1;
+
+        chunk_ring_alloc();
+        memset(g_chunks, 0, CHUNK_RING_SLOTS * sizeof(Chunk));
+        particle_pool_alloc();
+        particles_clear();
+        memcpy(saved_models_, g_model_variants, sizeof saved_models_);
+        memcpy(saved_counts_, g_model_variant_count, sizeof saved_counts_);
+    }
+
+    void TearDown() override {
+        memset(g_virtual_keys, 0, sizeof g_virtual_keys);
+        g_key_state = saved_key_state_;
+        memcpy(g_model_variants, saved_models_, sizeof saved_models_);
+        memcpy(g_model_variant_count, saved_counts_, sizeof saved_counts_);
+        memset(g_chunks, 0, CHUNK_RING_SLOTS * sizeof(Chunk));
+        particles_clear();
+        memcpy(g_car_tuning, saved_tuning_, sizeof saved_tuning_);
+        memcpy(g_test_env_cache, saved_env_, sizeof saved_env_);
+        g_car_stats = saved_stats_;
+        gameplay_reset();
+        g_page = PAGE_GARAGE;
+        g_rng = saved_rng_;
+        WorldTest::TearDown();
+    }
+
+    // The car at rest at the origin, every message, score and flag cleared.
+    static void gameplay_reset() {
         for (int i = 0; i < 3; i++) {
             g_car_pos[i] = 0.0f;
             g_car_vel[i] = 0.0f;
@@ -54,13 +89,6 @@ protected:
         g_toast_corner_time = 0.0f;
         g_shake = 0.0f;
         g_game_time = 0.0f;
-        saved_stats_ = g_car_stats;
-        g_car_stats.half_length = 2.2f;
-        g_car_stats.eye_height = 1.1f;
-        memcpy(saved_tuning_, g_car_tuning, sizeof saved_tuning_);
-        memcpy(saved_env_, g_test_env_cache, sizeof saved_env_);
-        g_test_env_cache[2] = 0;   // VK_FIRE off unless a test turns it on
-        g_test_env_cache[3] = 1;
         g_rocket_cooldown = 0.0f;
 
         g_saucer_state = SAUCER_NONE;
@@ -74,32 +102,6 @@ protected:
         memset(g_rockets, 0, sizeof g_rockets);
         g_bird_timer = 0.0f;
         memset(&g_last_blast, 0, sizeof g_last_blast);
-
-        chunk_ring_alloc();
-        memset(g_chunks, 0, CHUNK_RING_SLOTS * sizeof(Chunk));
-        particle_pool_alloc();
-        particles_clear();
-        memcpy(saved_models_, g_model_variants, sizeof saved_models_);
-        memcpy(saved_counts_, g_model_variant_count, sizeof saved_counts_);
-    }
-
-    void TearDown() override {
-        memset(g_virtual_keys, 0, sizeof g_virtual_keys);
-        g_key_state = saved_key_state_;
-        memcpy(g_model_variants, saved_models_, sizeof saved_models_);
-        memcpy(g_model_variant_count, saved_counts_, sizeof saved_counts_);
-        memset(g_chunks, 0, CHUNK_RING_SLOTS * sizeof(Chunk));
-        particles_clear();
-        memset(g_birds, 0, sizeof g_birds);
-        memset(g_rockets, 0, sizeof g_rockets);
-        memcpy(g_car_tuning, saved_tuning_, sizeof saved_tuning_);
-        memcpy(g_test_env_cache, saved_env_, sizeof saved_env_);
-        g_car_stats = saved_stats_;
-        g_saucer_state = SAUCER_NONE;
-        g_saucer_idle = 25.0f;
-        g_page = PAGE_GARAGE;
-        g_rng = saved_rng_;
-        WorldTest::TearDown();
     }
 
     // One stand-in model of a kind, as variant 0.
