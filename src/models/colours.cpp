@@ -1,5 +1,7 @@
 #include "models/colours.h"
 
+#include "models/rng.h"
+
 const uint32_t PAINT_FAMILIES[28][5] = {
     {0xC4623E, 0xE2C896, 0x8A9C74, 0x96462C, 0xF0E4CC},
     {0x1E3460, 0xEEEEE8, 0x78B4E2, 0xDECCA0, 0xEC705E},
@@ -62,4 +64,11 @@ uint32_t colour_shade(uint32_t c, float k) {
         out |= (uint32_t)v << sh;
     }
     return out;
+}
+
+uint32_t colour_drawn(int r0, uint32_t rn, int g0, uint32_t gn, int b0, uint32_t bn) {
+    int r = r0 + (int)rng_choice(rn);
+    int g = g0 + (int)rng_choice(gn);
+    int b = b0 + (int)rng_choice(bn);
+    return rgb(r, g, b);
 }

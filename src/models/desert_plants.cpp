@@ -14,13 +14,6 @@ constexpr uint32_t YUCCA_TRUNK = 0x6E5A46;
 constexpr uint32_t YUCCA_STALK = 0x788C50;
 constexpr uint32_t YUCCA_FLOWER = 0xF0ECD2;
 
-uint32_t colour_drawn(int r0, uint32_t rn, int g0, uint32_t gn, int b0, uint32_t bn) {
-    int r = r0 + (int)rng_choice(rn);
-    int g = g0 + (int)rng_choice(gn);
-    int b = b0 + (int)rng_choice(bn);
-    return (uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b;
-}
-
 void cactus_saguaro(uint32_t K, uint32_t K1) {
     float h = rng_span(3.0f, 3.5f);
     float w = rng_span(0.5f, 0.25f);

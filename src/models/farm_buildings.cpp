@@ -43,14 +43,7 @@ constexpr uint32_t WHITE_FENCE = 0xF0F0EC;
 constexpr uint32_t WIRE_POST = 0x6E563C;
 constexpr uint32_t WIRE = 0x96969A;
 
-uint32_t rgb(int r, int g, int b) { return (uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b; }
 
-uint32_t colour_drawn(int r0, uint32_t rn, int g0, uint32_t gn, int b0, uint32_t bn) {
-    int r = r0 + (int)rng_choice(rn);
-    int g = g0 + (int)rng_choice(gn);
-    int b = b0 + (int)rng_choice(bn);
-    return rgb(r, g, b);
-}
 
 void slot(ModelPart *p, uint8_t s) { p->paint_slot = s; }
 

@@ -13,15 +13,7 @@ constexpr uint32_t BIRCH_BARK = 0xE2E0D6;
 constexpr uint32_t BIRCH_BAND = 0x282828;
 constexpr uint32_t PALM_STUMP = 0x64462D;
 
-uint32_t rgb(int r, int g, int b) { return (uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b; }
 
-// Channel base plus a choice, three draws in red, green, blue order.
-uint32_t colour_drawn(int r0, uint32_t rn, int g0, uint32_t gn, int b0, uint32_t bn) {
-    int r = r0 + (int)rng_choice(rn);
-    int g = g0 + (int)rng_choice(gn);
-    int b = b0 + (int)rng_choice(bn);
-    return rgb(r, g, b);
-}
 
 }  // namespace
 

@@ -7,6 +7,11 @@
 #include "game/player_car.h"
 #include "persist/settings.h"
 #include "render/platform_state.h"
+#include "ui/input.h"
+#include "ui/key_learning.h"
+#include "ui/ui_services.h"
+#include "world/living_test_modes.h"
+#include "world/traffic_test_modes.h"
 
 constexpr int SHOT_FRAMES_DEFAULT = 60;
 
@@ -33,13 +38,42 @@ void test_modes_start() {
     // A count below 1 still shoots, after the first frame.
     g_shot_frames = frames < 1 ? 1 : frames;
 
+    if (getenv("VK_DRIVE")) drive_start();
     if ((v = getenv("VK_SCENE"))) scene_apply(v);
     if (getenv("VK_NOHUD")) {
         g_settings[SETTING_HUD] = 0;
         g_settings[SETTING_FRAME_METER] = 0;
     }
+    if ((v = getenv("VK_PAGE"))) {
+        long page = strtol(v, nullptr, 10);
+        // Only the pages that exist; anything else leaves the start page.
+        if (page >= 0 && page < PAGE_COUNT) {
+            g_return_page = PAGE_GARAGE;
+            g_page = (int32_t)page;
+            if (page == PAGE_MAP) map_stores_refresh();
+        }
+    }
+    if (getenv("VK_WIZ")) {
+        for (int j = 0; j < ACTION_COUNT; j++) {
+            g_binding_backup[j] = g_pad_buttons[j];
+            g_binding_backup[ACTION_COUNT + j] = g_action_keys[j];
+        }
+        g_learning = 1;
+        g_controls_msg_time = 0.0f;
+        g_learn_slot = 2;
+    }
+    if ((v = getenv("VK_LINEUP"))) test_mode_lineup((int)strtol(v, nullptr, 10));
+    if ((v = getenv("VK_TL"))) test_mode_tl(v);
+    if ((v = getenv("VK_TONE"))) test_mode_tone(v);
+    if (getenv("VK_HWY")) test_mode_hwy();
+    if (getenv("VK_BIRDS")) test_mode_birds();
     if ((v = getenv("VK_FACE"))) {
         g_car_yaw[0] = (float)(strtod(v, nullptr) - 1.1341692209243774 - 1.0);
         car_rot_from_angles(g_car_rot);
     }
+}
+
+void test_census_log() {
+    if (!getenv("VK_COUNT")) return;
+    traffic_census_log();
 }

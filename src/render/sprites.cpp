@@ -9,7 +9,7 @@
 #include "render/draw_list.h"
 #include "render/emit.h"
 #include "render/frame.h"
-#include "world/living_neighbours.h"
+#include "world/surface.h"
 
 namespace {
 

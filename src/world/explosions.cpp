@@ -7,11 +7,10 @@
 #include "world/debris.h"
 #include "world/explosions.h"
 #include "world/kind_properties.h"
-#include "world/living_neighbours.h"
 #include "world/object_add.h"
 #include "world/particles.h"
 #include "world/pickups.h"
-#include "world/traffic_car.h"
+#include "world/traffic.h"
 
 PendingBlast g_pending_blasts[PENDING_BLASTS_MAX];
 LastBlast g_last_blast;
@@ -80,7 +79,6 @@ void blast_objects(const float c[3], float power, float R) {
 }
 
 void blast_traffic(const float c[3], float power, float R) {
-    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         TrafficCar &car = g_traffic[s];
         if (!car.active) continue;

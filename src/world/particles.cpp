@@ -35,7 +35,7 @@ void rng_unit_vector(float out[3]) {
     }
 }
 
-void particle_emit(uint8_t kind, const float pos[3], const float vel[3], float life, float size) {
+void particle_emit(int kind, const float pos[3], const float vel[3], float life, float size) {
     // The ring exists from start-up on; a caller before that has nothing to
     // draw into.
     if (!g_particles) return;
@@ -51,7 +51,7 @@ void particle_emit(uint8_t kind, const float pos[3], const float vel[3], float l
     p.age = 0.0f;
     p.life = life;
     p.size = size;
-    p.kind = kind;
+    p.kind = (uint8_t)kind;
     p.active = 1;
     g_particle_next = (i + 1) % PARTICLES_MAX;
 }

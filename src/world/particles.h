@@ -43,7 +43,7 @@ void particles_clear();
 void rng_unit_vector(float out[3]);
 
 // Writes one particle at the cursor, overwriting what is there.
-void particle_emit(uint8_t kind, const float pos[3], const float vel[3], float life, float size);
+void particle_emit(int kind, const float pos[3], const float vel[3], float life, float size);
 // n dust puffs spread over ±r around (x, z), rising from y.
 void dust_particles_spawn(int n, float x, float y, float z, float r);
 // Fire, smoke and sparks of a blast of the given power at (x, y, z).

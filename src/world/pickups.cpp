@@ -4,8 +4,8 @@
 #include "game/game_state.h"
 #include "models/prize_names.h"
 #include "models/rng.h"
+#include "persist/kv_store.h"
 #include "world/gone_ids.h"
-#include "world/living_neighbours.h"
 #include "world/particles.h"
 #include "world/pickups.h"
 

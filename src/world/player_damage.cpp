@@ -4,12 +4,10 @@
 
 #include "game/car.h"
 #include "game/game_state.h"
+#include "persist/kv_store.h"
 #include "world/debris.h"
 #include "world/explosions.h"
-#include "world/living_neighbours.h"
 #include "world/particles.h"
-
-const float TOUGHNESS_DAMAGE[5] = {1.6f, 1.0f, 0.6f, 0.3f, 0.0f};
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "models/rng.h"
 #include "world/explosions.h"
 #include "world/kind_properties.h"
-#include "world/living_neighbours.h"
 #include "world/object_add.h"
 #include "world/particles.h"
 #include "world/pickups.h"
 #include "world/rockets.h"
-#include "world/traffic_car.h"
+#include "world/surface.h"
+#include "world/traffic.h"
 
 Rocket g_rockets[ROCKETS_MAX];
 
@@ -55,7 +55,6 @@ bool strikes_object(const float a[3], const float b[3]) {
 }
 
 bool strikes_traffic(const float a[3], const float b[3]) {
-    if (!g_traffic) return false;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         const TrafficCar &car = g_traffic[s];
         if (!car.active) continue;

@@ -7,7 +7,8 @@
 
 #include "game/game_state.h"
 #include "world/biome.h"
-#include "world/living_neighbours.h"
+#include "world/seen_cars.h"
+#include "world/store_sites.h"
 
 float g_store_scan_timer = 0.0f;
 StoreSite g_store_list[STORE_LIST_MAX];

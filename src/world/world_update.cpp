@@ -12,11 +12,11 @@
 #include "world/debris.h"
 #include "world/explosions.h"
 #include "world/giants_flee.h"
-#include "world/living_neighbours.h"
 #include "world/particles.h"
 #include "world/rockets.h"
+#include "world/seen_cars.h"
 #include "world/store_scan.h"
-#include "world/traffic_car.h"
+#include "world/traffic.h"
 
 float g_game_time = 0.0f;
 float g_signal_time = 0.0f;
@@ -26,9 +26,6 @@ int32_t g_biome_frames = 0;
 
 namespace {
 
-constexpr float TRAFFIC_TICK = 0.35f;
-constexpr float TRAFFIC_RANGE = 430.0f;
-
 bool driven_lights_on() {
     if (g_driven_item < 0 || g_driven_item >= g_collection_count) return false;
     const CollectionItem &it = g_collection[g_driven_item];
@@ -36,12 +33,11 @@ bool driven_lights_on() {
 }
 
 void traffic_step(float dt) {
-    if (!g_traffic) return;
     for (int s = 0; s < TRAFFIC_SLOTS; s++) {
         TrafficCar &car = g_traffic[s];
         if (!car.active) continue;
         float dx = car.pos[0] - g_car_pos[0], dy = car.pos[1] - g_car_pos[1], dz = car.pos[2] - g_car_pos[2];
-        if (dx * dx + dy * dy + dz * dz > TRAFFIC_RANGE * TRAFFIC_RANGE) {
+        if (dx * dx + dy * dy + dz * dz > TRAFFIC_KEEP_DISTANCE * TRAFFIC_KEEP_DISTANCE) {
             car.active = 0;
             continue;
         }
@@ -102,7 +98,7 @@ void world_update(float dt) {
     if (g_car_emergency == 1) light_bar_flash(g_car_parts, g_car_part_count, driven_lights_on() ? 1 : 0, g_game_time);
     g_tick_timer -= dt;
     if (g_tick_timer <= 0.0f) {
-        g_tick_timer = TRAFFIC_TICK;
+        g_tick_timer = TRAFFIC_SPAWN_PERIOD;
         traffic_spawn();
     }
     traffic_step(dt);
