@@ -1,5 +1,7 @@
 #include "platform/test_modes.h"
 
+#include <SDL_log.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,7 @@
 #include "ui/key_learning.h"
 #include "ui/ui_services.h"
 #include "world/living_test_modes.h"
+#include "world/test_modes.h"
 #include "world/traffic_test_modes.h"
 
 constexpr int SHOT_FRAMES_DEFAULT = 60;
@@ -32,6 +35,8 @@ static void scene_apply(const char *v) {
     g_settings[SETTING_WEATHER] = weather;
 }
 
+static void log_line(const char *line) { SDL_Log("%s", line); }
+
 void test_modes_start() {
     const char *v = getenv("VK_FRAMES");
     int frames = v ? (int)strtol(v, nullptr, 10) : SHOT_FRAMES_DEFAULT;
@@ -44,6 +49,7 @@ void test_modes_start() {
         g_settings[SETTING_HUD] = 0;
         g_settings[SETTING_FRAME_METER] = 0;
     }
+    if ((v = getenv("VK_BIOME"))) test_biome(v, getenv("VK_DEEP") != nullptr);
     if ((v = getenv("VK_PAGE"))) {
         long page = strtol(v, nullptr, 10);
         // Only the pages that exist; anything else leaves the start page.
@@ -62,10 +68,20 @@ void test_modes_start() {
         g_controls_msg_time = 0.0f;
         g_learn_slot = 2;
     }
+    if ((v = getenv("VK_BRIDGE"))) test_bridge(v);
+    if (getenv("VK_GARAGE")) test_garage(log_line);
+    // Flying off the roof comes with the flight controls.
+    if (getenv("VK_ROOF")) test_roof(log_line);
     if ((v = getenv("VK_LINEUP"))) test_mode_lineup((int)strtol(v, nullptr, 10));
     if ((v = getenv("VK_TL"))) test_mode_tl(v);
+    if ((v = getenv("VK_STREETS"))) test_streets(v, log_line);
     if ((v = getenv("VK_TONE"))) test_mode_tone(v);
     if (getenv("VK_HWY")) test_mode_hwy();
+    if ((v = getenv("VK_STORE"))) test_store(v, getenv("VK_BACK"), log_line);
+    if ((v = getenv("VK_NEAR"))) test_near(v, getenv("VK_BACK"), log_line);
+    if ((v = getenv("VK_PVIEW"))) test_pview(v);
+    if ((v = getenv("VK_BROW"))) test_brow(v, getenv("VK_BTYPE"), getenv("VK_BDIST"));
+    if ((v = getenv("VK_PRIZES"))) test_prizes(v);
     if (getenv("VK_BIRDS")) test_mode_birds();
     if ((v = getenv("VK_FACE"))) {
         g_car_yaw[0] = (float)(strtod(v, nullptr) - 1.1341692209243774 - 1.0);
@@ -75,5 +91,7 @@ void test_modes_start() {
 
 void test_census_log() {
     if (!getenv("VK_COUNT")) return;
+    test_census_head(log_line);
     traffic_census_log();
+    test_census_tail(log_line);
 }

@@ -13,5 +13,9 @@ extern const CollectionItem *g_preview_item;
 // The fixed object rotation of the gallery: yaw 0.6, pitch 0.25.
 extern const float GALLERY_ROTATION[9];
 
+// How many prize models the gallery shows from prize `first` when `total`
+// prize variants exist: up to 16.
+int prize_gallery_cell_count(int32_t first, int32_t total);
+
 // Recolours the lamps of an emergency vehicle's light bar for time t.
 void light_bar_flash(ModelPart *parts, int count, int on, float time);

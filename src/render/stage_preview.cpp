@@ -111,8 +111,8 @@ void store_preview_draw() {
 }
 
 void prize_gallery_draw(int32_t first) {
-    int32_t total = g_model_variant_count[PRIZE];
-    for (int32_t m = 0; m < GALLERY_CELLS && first + m < total; m++) {
+    int cells = prize_gallery_cell_count(first, g_model_variant_count[PRIZE]);
+    for (int32_t m = 0; m < cells; m++) {
         const Model *model = kind_model(PRIZE, first + m);
         if (!model) break;
         float size = model->radius > 0.55f * model->height ? model->radius : 0.55f * model->height;
@@ -127,6 +127,12 @@ void prize_gallery_draw(int32_t first) {
 }
 
 }  // namespace
+
+int prize_gallery_cell_count(int32_t first, int32_t total) {
+    if (first < 0 || first >= total) return 0;
+    int32_t left = total - first;
+    return left < GALLERY_CELLS ? (int)left : GALLERY_CELLS;
+}
 
 void scene_stage_preview() {
     int32_t first = g_settings[SETTING_PREVIEW_START];

@@ -9,7 +9,7 @@
 #include "render/scene_stages.h"
 #include "render/stage_traffic.h"
 #include "world/traffic.h"
-#include "world/traffic_seams.h"
+#include "world/surface.h"
 
 namespace {
 

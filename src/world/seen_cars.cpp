@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "persist/collection.h"
 #include "world/traffic.h"
+#include "world/store_sites.h"
 #include "world/traffic_seams.h"
 
 SeenCar g_seen_cars[SEEN_CARS_MAX];

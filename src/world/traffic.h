@@ -1,19 +1,11 @@
-// The traffic cars: the 14 slots, the record that spawning, driving, knocks,
-// blasts, rockets, the stores' seen-car list, the scene and the game frame's
-// collision test all share, and the operations on it.
+// The traffic operations: spawning, driving, lamps, knocks, the per-car
+// frame and explosions. The record and the slots are in traffic_car.h.
 #pragma once
 #include <cstdint>
 
 #include "models/model.h"
 #include "models/vehicle.h"
-
-constexpr int TRAFFIC_SLOTS = 14;
-constexpr int TRAFFIC_VEHICLE_PARTS = 34;
-constexpr int TRAFFIC_TRAILER_PARTS = 22;
-// A car farther than this from the player (three dimensions) leaves the pool.
-constexpr float TRAFFIC_KEEP_DISTANCE = 430.0f;
-// Seconds between spawn attempts.
-constexpr float TRAFFIC_SPAWN_PERIOD = 0.35f;
+#include "world/traffic_car.h"
 
 enum TrailerType : uint8_t {
     TRAILER_NONE = 0,
@@ -40,57 +32,6 @@ enum TrafficState : uint8_t {
     TRAFFIC_REJOIN = 5,
 };
 
-struct TrafficCar {
-    uint8_t active;
-    uint8_t kind;             // VehicleKind
-    uint8_t knocked;          // set by a knock until the car rejoins the road
-    uint8_t trailer;          // TrailerType
-    uint8_t road_type;        // RoadType of the road followed
-    int8_t dir;               // +1 / −1 along the road parameter
-    int32_t road_index;
-    float road_t;             // z on a road along z, x on a road along x
-    float cruise_speed;
-    float health;             // 100, or 160 for big vehicles
-    int32_t damaged;          // smokes, may burn
-    float explode_timer;      // > 0: seconds until a delayed explosion
-    float pos[3];             // ground contact under the body centre
-    float vel[3];
-    float heading;            // nose along (sin, cos) in x, z
-    float pitch;
-    float spin;               // yaw rate while knocked
-    VehicleDims dims;
-    ModelPart parts[TRAFFIC_VEHICLE_PARTS];
-    uint8_t part_count;
-    VehicleDims trailer_dims;
-    ModelPart trailer_parts[TRAFFIC_TRAILER_PARTS];
-    uint8_t trailer_part_count;
-    float trailer_pos[3];     // trailer_length behind the hitch
-    float trailer_heading;
-    float trailer_length;
-    float sway[2];            // body pitch and roll sway
-    float bounce;             // vertical body offset
-    float sway_vel[2];
-    float bounce_vel;
-    float trait;              // 0 until the first driving frame, then [0.01, 1.01)
-    float lateral;            // sideways offset from the lane line
-    float prev_speed;
-    float prev_heading;
-    uint32_t id;              // from g_next_car_id; 0 for cars the stores ignore
-    uint8_t variant;          // look byte; with kind it seeds the model
-    uint8_t personality;      // TrafficPersonality
-    uint8_t state;            // TrafficState
-    uint8_t brake_lit;
-    uint8_t signal_first;     // first of the four turn-signal parts; 0 = none
-    uint8_t signal_state;     // bit 0 the −x pair lit, bit 1 the +x pair
-    uint8_t siren;            // emergency vehicle running its light bar
-    float state_time;
-    float speed;
-    float vspeed;             // vertical speed of a knocked car
-    float rest_time;          // seconds a knocked car has lain still
-    float lateral_target;
-};
-
-extern TrafficCar g_traffic[TRAFFIC_SLOTS];
 extern uint32_t g_next_car_id;   // starts at 1, only grows
 
 // Lamp colours, 0xRRGGBB.
@@ -109,8 +50,6 @@ bool traffic_kind_is_heavy(uint32_t kind);
 // Police Car, Ambulance, Fire Engine and Rescue Truck carry a light bar.
 bool traffic_kind_has_light_bar(uint32_t kind);
 
-// Zeroes the 14 slots (start-up; the slots themselves are static).
-void traffic_slots_alloc();
 // Frees every slot (world restart, drive start).
 void traffic_slots_clear();
 
@@ -119,6 +58,12 @@ void traffic_spawn();
 // How many cars the pool aims at: base 13 in City, 8 elsewhere, times the
 // Traffic value, rounded, at most 14.
 int traffic_target_count(bool city);
+// The trailer a new car of the kind tows (TrailerType), with its draws.
+uint8_t traffic_trailer_choose(uint32_t kind);
+// Builds a new car's body from its own seed (the gameplay random state is
+// left as it was), gives it the next id, then chooses and builds its
+// trailer and adds the turn-signal lamps to bodies of fewer than 31 parts.
+void traffic_car_build(TrafficCar *car, uint32_t kind, uint8_t variant);
 
 // One driving frame of an active car that is not knocked; index is its slot.
 void traffic_car_drive(TrafficCar *car, int index, float dt);

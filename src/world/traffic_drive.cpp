@@ -14,7 +14,7 @@
 #include "world/signal.h"
 #include "world/traffic.h"
 #include "world/traffic_personalities.h"
-#include "world/traffic_seams.h"
+#include "world/surface.h"
 #include "world/world_params.h"
 
 namespace {

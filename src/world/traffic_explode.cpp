@@ -5,7 +5,9 @@
 
 #include "game/game_state.h"
 #include "world/traffic.h"
-#include "world/traffic_seams.h"
+#include "world/debris.h"
+#include "world/explosions.h"
+#include "world/particles.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "world/road_nearest.h"
 #include "world/road_point.h"
 #include "world/traffic.h"
-#include "world/traffic_seams.h"
+#include "world/particles.h"
+#include "world/surface.h"
 
 namespace {
 

@@ -42,7 +42,9 @@ int first_free_slot() {
     return -1;
 }
 
-uint8_t trailer_choose(uint32_t kind) {
+}  // namespace
+
+uint8_t traffic_trailer_choose(uint32_t kind) {
     if (kind == VEHICLE_PICKUP) {
         float u = rng_float();
         if (u < 0.5f) {
@@ -63,6 +65,8 @@ uint8_t trailer_choose(uint32_t kind) {
     }
     return TRAILER_NONE;
 }
+
+namespace {
 
 // Four dim amber boxes: front −x, front +x, rear −x, rear +x.
 void signal_lamps_add(TrafficCar *car) {
@@ -103,6 +107,43 @@ float cruise_speed_choose(TrafficCar *car, bool *big) {
 }
 
 }  // namespace
+
+void traffic_car_build(TrafficCar *car, uint32_t kind, uint8_t variant) {
+    car->kind = (uint8_t)kind;
+    car->variant = variant;
+    // The model's own draws come from the car's seed; the gameplay sequence
+    // carries on as if no model had been built.
+    uint32_t saved_rng = g_rng;
+    ModelPart *saved_out = g_part_out;
+    int32_t saved_count = g_part_count, saved_cap = g_part_cap;
+    g_rng = vehicle_seed(car->kind, car->variant);
+    g_part_out = car->parts;
+    g_part_cap = TRAFFIC_VEHICLE_PARTS;
+    g_part_count = 0;
+    car->id = g_next_car_id++;
+    vehicle_model_build(car->kind, &car->dims);
+    car->part_count = (uint8_t)g_part_count;
+    g_rng = saved_rng;
+
+    car->trailer = traffic_trailer_choose(car->kind);
+
+    if (car->part_count < SIGNAL_LAMPS_BELOW) {
+        car->signal_first = car->part_count;
+        signal_lamps_add(car);
+        car->part_count = (uint8_t)g_part_count;
+    }
+
+    if (car->trailer != TRAILER_NONE) {
+        g_part_out = car->trailer_parts;
+        g_part_cap = TRAFFIC_TRAILER_PARTS;
+        g_part_count = 0;
+        car->trailer_length = trailer_model_build(car->trailer, &car->trailer_dims);
+        car->trailer_part_count = (uint8_t)g_part_count;
+    }
+    g_part_out = saved_out;
+    g_part_count = saved_count;
+    g_part_cap = saved_cap;
+}
 
 int traffic_target_count(bool city) {
     float base = city ? 13.0f : 8.0f;
@@ -153,40 +194,8 @@ void traffic_spawn() {
     u = rng_float();
     car->kind = (uint8_t)traffic_kind_pick(u, city);
 
-    // The model's own draws come from the car's seed; the gameplay sequence
-    // carries on from the look draw as if no model had been built.
     uint32_t look = rng_next();
-    car->variant = (uint8_t)(look & 0xFFu);
-    uint32_t saved_rng = g_rng;
-    ModelPart *saved_out = g_part_out;
-    int32_t saved_count = g_part_count, saved_cap = g_part_cap;
-    g_rng = vehicle_seed(car->kind, car->variant);
-    g_part_out = car->parts;
-    g_part_cap = TRAFFIC_VEHICLE_PARTS;
-    g_part_count = 0;
-    car->id = g_next_car_id++;
-    vehicle_model_build(car->kind, &car->dims);
-    car->part_count = (uint8_t)g_part_count;
-    g_rng = saved_rng;
-
-    car->trailer = trailer_choose(car->kind);
-
-    if (car->part_count < SIGNAL_LAMPS_BELOW) {
-        car->signal_first = car->part_count;
-        signal_lamps_add(car);
-        car->part_count = (uint8_t)g_part_count;
-    }
-
-    if (car->trailer != TRAILER_NONE) {
-        g_part_out = car->trailer_parts;
-        g_part_cap = TRAFFIC_TRAILER_PARTS;
-        g_part_count = 0;
-        car->trailer_length = trailer_model_build(car->trailer, &car->trailer_dims);
-        car->trailer_part_count = (uint8_t)g_part_count;
-    }
-    g_part_out = saved_out;
-    g_part_count = saved_count;
-    g_part_cap = saved_cap;
+    traffic_car_build(car, car->kind, (uint8_t)(look & 0xFFu));
 
     car->road_type = (uint8_t)type;
     car->road_index = index;

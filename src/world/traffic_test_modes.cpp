@@ -8,8 +8,6 @@
 
 #include "game/game_state.h"
 #include "game/player_car.h"
-#include "models/rng.h"
-#include "render/mesh.h"
 #include "world/biome.h"
 #include "world/chunks.h"
 #include "world/crossing.h"
@@ -19,7 +17,8 @@
 #include "world/road_nearest.h"
 #include "world/terrain_cache.h"
 #include "world/traffic.h"
-#include "world/traffic_seams.h"
+#include "world/surface.h"
+#include "world/world_update.h"
 #include "world/world_params.h"
 
 namespace {

@@ -26,6 +26,9 @@ int32_t g_biome_frames = 0;
 
 namespace {
 
+constexpr float TRAFFIC_SPAWN_PERIOD = 0.35f;   // seconds between spawn attempts
+constexpr float TRAFFIC_KEEP_DISTANCE = 430.0f;  // farther cars leave the pool
+
 bool driven_lights_on() {
     if (g_driven_item < 0 || g_driven_item >= g_collection_count) return false;
     const CollectionItem &it = g_collection[g_driven_item];
