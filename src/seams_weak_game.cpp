@@ -38,7 +38,6 @@ WEAK void run_pools_clear() {}
 
 WEAK float g_shake = 0.0f;
 WEAK float g_hit_flash = 0.0f;
-WEAK TrafficCar *g_traffic = nullptr;
 
 
 // The game's later steps.

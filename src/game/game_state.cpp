@@ -44,6 +44,9 @@ float g_saucer_pos[3];
 float g_saucer_vel[3];
 float g_saucer_dest[3];
 float g_saucer_timer;
+float g_saucer_idle = 25.0f;
+float g_saucer_descend;
+uint8_t g_saucer_key_prev;
 
 float g_chest_pos[3];
 uint8_t g_chest_active;

@@ -71,6 +71,9 @@ extern float g_saucer_pos[3];
 extern float g_saucer_vel[3];
 extern float g_saucer_dest[3];
 extern float g_saucer_timer;
+extern float g_saucer_idle;        // seconds until the next take-off attempt
+extern float g_saucer_descend;     // 0..1, how far the carrying height is pulled toward the ground
+extern uint8_t g_saucer_key_prev;  // the Handbrake key in the previous frame
 
 // Treasure chest.
 extern float g_chest_pos[3];

@@ -292,7 +292,7 @@ static bool main_loop() {
         if ((double)(now - g_perf_second) >= (double)freq) second_work(now, freq, log_every_second);
 
         if (g_shot_frames >= 1 && --g_shot_frames == 0) {
-            test_modes_census();
+            test_census_log();
             if (!screenshot_write(shot_path)) shot_ok = false;
             g_quit = 1;
         }

@@ -12,7 +12,9 @@
 #include "ui/input.h"
 #include "ui/key_learning.h"
 #include "ui/ui_services.h"
+#include "world/living_test_modes.h"
 #include "world/test_modes.h"
+#include "world/traffic_test_modes.h"
 
 constexpr int SHOT_FRAMES_DEFAULT = 60;
 
@@ -70,21 +72,26 @@ void test_modes_start() {
     if (getenv("VK_GARAGE")) test_garage(log_line);
     // Flying off the roof comes with the flight controls.
     if (getenv("VK_ROOF")) test_roof(log_line);
+    if ((v = getenv("VK_LINEUP"))) test_mode_lineup((int)strtol(v, nullptr, 10));
+    if ((v = getenv("VK_TL"))) test_mode_tl(v);
     if ((v = getenv("VK_STREETS"))) test_streets(v, log_line);
+    if ((v = getenv("VK_TONE"))) test_mode_tone(v);
+    if (getenv("VK_HWY")) test_mode_hwy();
     if ((v = getenv("VK_STORE"))) test_store(v, getenv("VK_BACK"), log_line);
     if ((v = getenv("VK_NEAR"))) test_near(v, getenv("VK_BACK"), log_line);
     if ((v = getenv("VK_PVIEW"))) test_pview(v);
     if ((v = getenv("VK_BROW"))) test_brow(v, getenv("VK_BTYPE"), getenv("VK_BDIST"));
     if ((v = getenv("VK_PRIZES"))) test_prizes(v);
+    if (getenv("VK_BIRDS")) test_mode_birds();
     if ((v = getenv("VK_FACE"))) {
         g_car_yaw[0] = (float)(strtod(v, nullptr) - 1.1341692209243774 - 1.0);
         car_rot_from_angles(g_car_rot);
     }
 }
 
-void test_modes_census() {
+void test_census_log() {
     if (!getenv("VK_COUNT")) return;
     test_census_head(log_line);
-    // One line per active traffic car goes here, with the traffic.
+    traffic_census_log();
     test_census_tail(log_line);
 }

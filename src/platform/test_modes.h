@@ -3,5 +3,5 @@
 
 // Applies the test variables once before the main loop (only with VK_SHOT).
 void test_modes_start();
-// The census lines of VK_COUNT, logged when the screenshot is taken.
-void test_modes_census();
+// The census of the VK_COUNT test, logged at the screenshot.
+void test_census_log();

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "run_game.h"
 
@@ -12,47 +14,73 @@ using namespace game_test;
 
 bool has_line(const std::string &log, const std::string &text) { return log.find(text) != std::string::npos; }
 
-// These whole-frame pixel checks hold on the map page while its own drawing
-// is a placeholder: the map page builds no scene and draws nothing into the
-// lists or the overlay, so the clear colour is the fog colour's start-up
-// value, black. VK_DBG 5 skips the sky layer and the 3-D lists with the
-// Realism chain, so every pixel shows what the clear and the overlay
-// composite leave: the overlay is all transparent key.
+// VK_DBG 5 skips the sky layer and the opaque 3-D lists with the Realism
+// chain, so where no outline or sprite lands a pixel shows what the clear
+// (the frame's fog colour) and the overlay composite leave. On the driving
+// page without the HUD the overlay is all transparent key: the sky part of
+// the picture is the one clear colour.
+RunResult keyed_shot(const TempHome &home, const char *page, bool hud, Ppm *img) {
+    std::vector<std::string> env = {"VK_FRAMES=1", "VK_DBG=5", std::string("VK_PAGE=") + page};
+    if (!hud) env.push_back("VK_NOHUD=1");
+    RunResult r = run_game(home, env);
+    *img = ppm_read(home.shot());
+    return r;
+}
+
 TEST(GameShot, OneFrameShowsTheClearColourThroughTheTransparentOverlay) {
     TempHome home;
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_DBG=5", "VK_PAGE=3"});
+    Ppm img;
+    RunResult r = keyed_shot(home, "1", false, &img);
     ASSERT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
-    Ppm img = ppm_read(home.shot());
     ASSERT_TRUE(img.ok) << "bytes after the header: " << img.pixel_bytes;
     EXPECT_EQ(img.w, 640);
     EXPECT_EQ(img.h, 480);
+    const uint8_t *c = img.at(0, 0);
+    EXPECT_GT(c[0] + c[1] + c[2], 60) << "the clear colour is the daylight fog colour, not black";
     size_t off = 0;
-    for (size_t i = 0; i < img.rgb.size(); i++) off += img.rgb[i] != 0;
-    EXPECT_EQ(off, 0u) << "pixels that are not the clear colour";
+    for (int y = 0; y < 80; y++)
+        for (int x = 0; x < img.w; x++) off += memcmp(img.at(x, y), c, 3) != 0;
+    EXPECT_EQ(off, 0u) << "pixels of the top rows that are not the clear colour";
     EXPECT_TRUE(has_line(r.log, "GL OpenGL ES 2.0")) << r.log;
     EXPECT_TRUE(has_line(r.log, "screen 640x480, canvas 320x240, no game pad")) << r.log;
 }
 
-// By default the Realism chain (level Soft) grades the frame: over black its
-// split tone leaves blue 0.012 (3 of 255) in the centre, and the vignette
-// darkens the corners.
-TEST(GameShot, DefaultSixtyFramesThroughTheRealismChain) {
+// A page that dims the overlay turns its transparent pixels into the
+// half-black key: the clear colour shows through at 40 %.
+TEST(GameShot, DimmedOverlayKeyDarkensTheClearColour) {
+    TempHome plain_home, dim_home;
+    Ppm plain, dim;
+    keyed_shot(plain_home, "1", false, &plain);
+    RunResult r = keyed_shot(dim_home, "4", false, &dim);   // How to Play
+    ASSERT_TRUE(plain.ok && dim.ok) << r.log;
+    const uint8_t *c = plain.at(600, 440);
+    const uint8_t *d = dim.at(600, 440);   // below the help sheet's rows
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(d[k], c[k] * 0.4, 2.0) << "channel " << k;
+    // A help-sheet key name drawn opaque in amber over the dimmed picture.
+    long amber = 0;
+    for (int y = 44; y < 60; y++)
+        for (int x = 8; x < 60; x++) {
+            const uint8_t *p = dim.at(x, y);
+            amber += p[0] > 200 && p[1] > 150 && p[2] < 140;
+        }
+    EXPECT_GT(amber, 10);
+}
+
+// The default run: 60 frames of the garage scene through every pass.
+TEST(GameShot, DefaultSixtyFramesDrawTheScene) {
     TempHome home;
-    RunResult r = run_game(home, {"VK_PAGE=3"});
+    RunResult r = run_game(home, {});
     ASSERT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     Ppm img = ppm_read(home.shot());
     ASSERT_TRUE(img.ok) << "bytes after the header: " << img.pixel_bytes;
     ASSERT_EQ(img.w, 640);
     ASSERT_EQ(img.h, 480);
-    const uint8_t *c = img.at(320, 240);
-    EXPECT_EQ(c[0], 0);
-    EXPECT_EQ(c[1], 0);
-    EXPECT_NEAR(c[2], 3, 1);
-    const uint8_t *corner = img.at(0, 0);
-    EXPECT_EQ(corner[0], 0);
-    EXPECT_LT(corner[2], c[2]);
+    size_t differ = 0;
+    for (int y = 0; y < img.h; y += 4)
+        for (int x = 0; x < img.w; x += 4) differ += memcmp(img.at(x, y), img.at(0, img.h - 1), 3) != 0;
+    EXPECT_GT(differ, 1000u) << "a picture, not one flat colour";
     EXPECT_TRUE(has_line(r.log, "fps ")) << "the first second's statistics line: " << r.log;
 }
 

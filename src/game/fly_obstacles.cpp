@@ -1,0 +1,84 @@
+// Scenery against the flying car: a bump out of the object's circle, with a
+// shake, sparks and a loss of airspeed on a hard hit, and never damage.
+#include <cmath>
+
+#include "game/flying.h"
+#include "game/game_state.h"
+#include "models/model.h"
+#include "models/rng.h"
+#include "world/chunks.h"
+#include "world/explosions.h"
+#include "world/kind_properties.h"
+#include "world/object_add.h"
+#include "world/particles.h"
+#include "world/size_jitter.h"
+
+namespace {
+
+// The flying reach of a kind whose hit radius is derived from its model.
+constexpr float FLY_MODEL_RADIUS_SHARE = 0.8f;
+constexpr float FLY_REACH_MARGIN = 1.2f;
+
+void hard_hit_sparks() {
+    for (int k = 0; k < 10; k++) {
+        float u = rng_float();
+        const float speed = 4.0f + 6.0f * u;
+        float d[3];
+        rng_unit_vector(d);
+        u = rng_float();
+        const float life = 0.4f + 0.5f * u;
+        const float vel[3] = {speed * d[0], speed * d[1] + 3.0f, speed * d[2]};
+        particle_emit(PARTICLE_SPARK, g_car_pos, vel, life, 0.2f);
+    }
+}
+
+void object_bump(const WorldObject &o) {
+    if (o.kind == KIND_RAMP || o.kind == BRIDGE || o.kind == KIND_PARKING_GARAGE) return;
+    const Model *m = kind_model(o.kind, o.variant);
+    if (!m) return;
+    float r = KIND_PROPERTIES[o.kind].hit_radius;
+    if (!(r > 0.0f)) r = FLY_MODEL_RADIUS_SHARE * m->radius;
+    const float reach = r * o.scale + FLY_REACH_MARGIN;
+    const float dx = g_car_pos[0] - o.x, dz = g_car_pos[2] - o.z;
+    const float d = sqrtf(dx * dx + dz * dz);
+    if (d > reach) return;
+
+    float wf, hf;
+    object_size_jitter(&o, &wf, &hf);
+    const float y = g_car_pos[1];
+    if (y > m->height * o.scale * hf + o.y - 0.3f) return;   // over it
+    if (o.kind == KIND_BUILDING && m->roof_top >= 0.0f) {
+        const float roof = m->roof_top * o.scale * hf + o.y;
+        if (roof > -1e8f && y > roof - 0.6f) return;          // on its roof
+    }
+    if (y < o.y - 1.0f) return;                               // under it
+
+    const float nx = dx / (d + 0.001f), nz = dz / (d + 0.001f);
+    g_car_pos[0] = o.x + reach * nx;
+    g_car_pos[2] = o.z + reach * nz;
+    const float closing = -(g_car_vel[0] * nx + g_car_vel[2] * nz);
+    if (!(closing > 6.0f)) return;
+    g_shake = fminf(g_shake + 0.3f, 1.0f);
+    hard_hit_sparks();
+    g_fly_speed *= 0.3f;
+    g_fly_side_speed *= 0.3f;
+}
+
+}  // namespace
+
+void fly_obstacles_collide() {
+    const int32_t ccx = (int32_t)floorf(g_car_pos[0] / CHUNK_SIZE_F);
+    const int32_t ccz = (int32_t)floorf(g_car_pos[2] / CHUNK_SIZE_F);
+    for (int32_t oz = -1; oz <= 1; oz++) {
+        for (int32_t ox = -1; ox <= 1; ox++) {
+            const Chunk *ch = chunk_lookup(ccx + ox, ccz + oz);
+            if (!ch) continue;
+            const int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
+            for (int i = 0; i < n; i++) {
+                const WorldObject &o = ch->objects[i];
+                if (!o.present || o.kind >= MODEL_KIND_COUNT) continue;
+                object_bump(o);
+            }
+        }
+    }
+}

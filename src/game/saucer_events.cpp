@@ -1,0 +1,255 @@
+// The saucer event's state machine, once per driving frame.
+#include "game/saucer_events.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/flying.h"
+#include "game/game_state.h"
+#include "game/player_car.h"
+#include "models/model.h"
+#include "models/rng.h"
+#include "ui/input.h"
+#include "world/chunks.h"
+#include "world/explosions.h"
+#include "world/particles.h"
+#include "world/rockets.h"
+#include "world/saucer_steer.h"
+#include "world/terrain.h"
+
+namespace {
+
+constexpr uint16_t KEY_GAS = 82, KEY_BRAKE = 81, KEY_HANDBRAKE = 225;
+constexpr uint16_t KEY_RIGHT_ARROW = 79, KEY_D = 7, KEY_LEFT_ARROW = 80, KEY_A = 4;
+const char *const BREAK_FREE_HINT = "Handbrake or Fly Breaks Free";
+
+void corner_message(const char *text, float seconds) {
+    snprintf(g_toast_corner, sizeof g_toast_corner, "%s", text);
+    g_toast_corner_time = seconds;
+}
+
+// Right minus left, as the drive step reads the steering.
+float steer_input() {
+    const int right = action_key_held(KEY_RIGHT_ARROW) || action_key_held(KEY_D);
+    const int left = action_key_held(KEY_LEFT_ARROW) || action_key_held(KEY_A);
+    return (float)(right - left);
+}
+
+void state_set(int32_t state) {
+    g_saucer_state = state;
+    g_saucer_timer = 0.0f;
+}
+
+void rest_until_next_event() {
+    g_saucer_state = SAUCER_NONE;
+    const float u = rng_float();
+    g_saucer_idle = 60.0f + 60.0f * u;
+}
+
+// The car drops from the beam or the carry with a cushioned landing.
+void car_release() {
+    g_car_airborne = 1;
+    g_car_vspeed = 0.0f;
+    g_soft_landing = 1;
+}
+
+// A rocket within 6 of the saucer blows it up; true when one did.
+bool rocket_hit() {
+    for (int i = 0; i < ROCKETS_MAX; i++) {
+        Rocket &r = g_rockets[i];
+        if (r.active != 1) continue;
+        const float dx = r.pos[0] - g_saucer_pos[0], dy = r.pos[1] - g_saucer_pos[1], dz = r.pos[2] - g_saucer_pos[2];
+        if (!(dx * dx + dy * dy + dz * dz < SAUCER_ROCKET_RADIUS * SAUCER_ROCKET_RADIUS)) continue;
+        r.active = 0;
+        explosion_blast(g_saucer_pos[0], g_saucer_pos[1], g_saucer_pos[2], 2.5f);
+        g_score += SAUCER_ROCKET_SCORE;
+        snprintf(g_toast_corner, sizeof g_toast_corner, "+%d", SAUCER_ROCKET_SCORE);
+        g_toast_corner_time = 1.2f;
+        if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) {
+            g_car_vspeed = 0.0f;
+            g_car_airborne = 1;
+            g_soft_landing = 1;
+            g_saucer_timer = 0.0f;
+        }
+        rest_until_next_event();
+        return true;
+    }
+    return false;
+}
+
+void idle_step(float dt) {
+    g_saucer_idle -= dt;
+    if (g_saucer_idle > 0.0f || g_car_wrecked) return;
+    g_saucer_idle = SAUCER_RETRY;
+    saucer_take_off_search();
+}
+
+void approach_step(float dt, float D) {
+    saucer_steer(g_car_pos[0] + 0.6f * g_car_vel[0], g_car_pos[1] + 0.6f * g_car_vel[1] + 12.0f,
+                 g_car_pos[2] + 0.6f * g_car_vel[2], 34.0f, 14.0f, dt);
+    if (g_car_wrecked || D > SAUCER_LOST_DISTANCE || g_saucer_timer > SAUCER_APPROACH_GIVE_UP) {
+        state_set(SAUCER_LEAVE);
+    } else if (D < 5.0f && g_saucer_pos[1] - g_car_pos[1] < 18.0f) {
+        state_set(SAUCER_BEAM);
+        g_flying = 0;
+        g_saucer_descend = 0.0f;
+    }
+}
+
+void beam_step(float dt, float D, bool escape) {
+    saucer_steer(g_car_pos[0], g_car_pos[1] + 12.0f, g_car_pos[2], 12.0f, 10.0f, dt);
+    g_car_vspeed = fminf(g_car_vspeed + 24.0f * dt, 5.0f);
+    const float k = fminf(2.0f * dt, 1.0f);
+    g_car_vel[0] += (g_saucer_vel[0] - g_car_vel[0]) * k;
+    g_car_vel[2] += (g_saucer_vel[2] - g_car_vel[2]) * k;
+    g_car_vel[1] += (0.0f - g_car_vel[1]) * k;
+    corner_message(BREAK_FREE_HINT, 0.5f);
+    g_car_airborne = 1;
+    if (D > SAUCER_BEAM_REACH || escape) {
+        g_car_vspeed = 0.0f;
+        g_soft_landing = 1;
+        state_set(SAUCER_LEAVE);
+    } else if (g_car_pos[1] > g_saucer_pos[1] - 5.0f) {
+        state_set(SAUCER_CARRY);
+        for (int i = 0; i < 3; i++) g_saucer_dest[i] = g_car_pos[i];
+    }
+}
+
+// Where the carrying saucer flies: a new far point whenever it is near the
+// old one, at a height between its cruising height and 9 above the ground
+// that Brake with the nose down pulls it toward.
+void carry_destination(float dt, float gas, float brake) {
+    const float dx = g_saucer_dest[0] - g_saucer_pos[0], dz = g_saucer_dest[2] - g_saucer_pos[2];
+    if (dx * dx + dz * dz < 1600.0f) {
+        float u = rng_float();
+        const float a = 6.28f * u;
+        u = rng_float();
+        const float dist = 300.0f + 500.0f * u;
+        g_saucer_dest[0] = g_saucer_pos[0] + sinf(a) * dist;
+        g_saucer_dest[1] = 0.0f;
+        g_saucer_dest[2] = g_saucer_pos[2] + cosf(a) * dist;
+    }
+    if (g_car_yaw[1] < -0.9f && gas - brake < 0.0f) {
+        g_saucer_descend = fminf(g_saucer_descend + 0.3f * dt, 1.0f);
+    } else {
+        g_saucer_descend = fmaxf(g_saucer_descend - 0.2f * dt, 0.0f);
+    }
+    const float top_here = ground_top_height(g_saucer_pos[0], g_saucer_pos[2]);
+    const float top_ahead =
+        ground_top_height(g_saucer_pos[0] + 1.5f * g_saucer_vel[0], g_saucer_pos[2] + 1.5f * g_saucer_vel[2]);
+    const float floor_y = fmaxf(top_here, top_ahead) + 12.0f;
+    const float t = terrain_height(g_saucer_pos[0], g_saucer_pos[2]);
+    const float high = fmaxf(t + 30.0f + 3.0f * sinf(0.3f * g_saucer_timer), floor_y);
+    const float low = fmaxf(t + 9.0f, floor_y);
+    g_saucer_dest[1] = high - (high - low) * g_saucer_descend;
+}
+
+void carry_step(float dt, bool escape) {
+    const float gas = (float)action_key_held(KEY_GAS);
+    const float brake = (float)action_key_held(KEY_BRAKE);
+    carry_destination(dt, gas, brake);
+    saucer_steer(g_saucer_dest[0], g_saucer_dest[1], g_saucer_dest[2], 20.0f, 6.0f, dt);
+
+    // The car hangs under the saucer, swaying a little.
+    const float T = g_saucer_timer;
+    g_car_yaw[0] += steer_input() * 1.4f * dt;
+    g_car_pos[0] = g_saucer_pos[0] + 0.4f * sinf(0.9f * T);
+    g_car_pos[1] = g_saucer_pos[1] - 5.0f;
+    g_car_pos[2] = g_saucer_pos[2] + 0.4f * cosf(0.7f * T);
+    g_car_vel[0] = g_saucer_vel[0];
+    g_car_vel[1] = 0.0f;
+    g_car_vel[2] = g_saucer_vel[2];
+    g_car_vspeed = 0.0f;
+    g_car_speed = 0.0f;
+    g_car_airborne = 1;
+    const float pitch = g_car_yaw[1] + (gas - brake) * 1.1f * dt;
+    g_car_yaw[1] = pitch < -1.3f ? -1.3f : (pitch > 0.45f ? 0.45f : pitch);
+    g_car_yaw[2] += dt * (0.06f * sinf(0.8f * T) - g_car_yaw[2]);
+    car_rot_from_angles(g_car_rot);
+
+    corner_message(BREAK_FREE_HINT, 0.5f);
+    if (g_saucer_timer > SAUCER_CARRY_TIME || escape) {
+        car_release();
+        state_set(SAUCER_LEAVE);
+    }
+}
+
+void leave_step(float dt) {
+    saucer_steer(g_saucer_pos[0] + g_saucer_vel[0], g_saucer_pos[1] + 60.0f, g_saucer_pos[2] + g_saucer_vel[2],
+                 40.0f, 16.0f, dt);
+    if (g_saucer_timer > SAUCER_LEAVE_TIME) rest_until_next_event();
+}
+
+// Glowing motes rising along the beam between the car and the saucer.
+void beam_particles(float dt) {
+    float u = rng_float();
+    if (!(u < 14.0f * dt)) return;
+    u = rng_float();
+    float pos[3];
+    for (int i = 0; i < 3; i++) pos[i] = g_car_pos[i] + (g_saucer_pos[i] - g_car_pos[i]) * u;
+    u = rng_float();
+    pos[0] += 2.0f * u - 1.0f;
+    u = rng_float();
+    pos[2] += 2.0f * u - 1.0f;
+    u = rng_float();
+    const float vx = 0.6f * u - 0.3f;
+    u = rng_float();
+    const float vz = 0.6f * u - 0.3f;
+    const float vel[3] = {vx, 2.5f, vz};
+    particle_emit(PARTICLE_BEAM, pos, vel, 1.4f, 1.3f);
+}
+
+}  // namespace
+
+bool saucer_take_off_search() {
+    const int32_t ccx = (int32_t)floorf(g_car_pos[0] / CHUNK_SIZE_F);
+    const int32_t ccz = (int32_t)floorf(g_car_pos[2] / CHUNK_SIZE_F);
+    for (int32_t oz = -2; oz <= 2; oz++) {
+        for (int32_t ox = -2; ox <= 2; ox++) {
+            Chunk *ch = chunk_lookup(ccx + ox, ccz + oz);
+            if (!ch) continue;
+            const int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
+            for (int i = 0; i < n; i++) {
+                WorldObject &o = ch->objects[i];
+                if (!o.present || o.kind != SAUCER) continue;
+                const float dx = o.x - g_car_pos[0], dz = o.z - g_car_pos[2];
+                if (!(dx * dx + dz * dz <= SAUCER_SEARCH_RADIUS * SAUCER_SEARCH_RADIUS)) continue;
+                // Not recorded as gone: a regenerated chunk has it again.
+                o.present = 0;
+                g_saucer_variant = o.variant;
+                g_saucer_pos[0] = o.x;
+                g_saucer_pos[1] = o.y;
+                g_saucer_pos[2] = o.z;
+                for (float &v : g_saucer_vel) v = 0.0f;
+                state_set(SAUCER_APPROACH);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void saucer_step(float dt) {
+    const float ddx = g_saucer_pos[0] - g_car_pos[0], ddz = g_saucer_pos[2] - g_car_pos[2];
+    const float D = sqrtf(ddx * ddx + ddz * ddz);
+
+    if (g_saucer_state != SAUCER_NONE) g_saucer_timer += dt;
+
+    const uint8_t key = action_key_held(KEY_HANDBRAKE) ? 1 : 0;
+    const bool held_by_saucer = g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY;
+    const bool escape = key && !g_saucer_key_prev && held_by_saucer;
+    g_saucer_key_prev = key;
+
+    if (g_saucer_state != SAUCER_NONE && g_saucer_state != SAUCER_LEAVE && rocket_hit()) return;
+
+    switch (g_saucer_state) {
+    case SAUCER_NONE: idle_step(dt); break;
+    case SAUCER_APPROACH: approach_step(dt, D); break;
+    case SAUCER_BEAM: beam_step(dt, D, escape); break;
+    case SAUCER_CARRY: carry_step(dt, escape); break;
+    case SAUCER_LEAVE: leave_step(dt); break;
+    default: break;
+    }
+
+    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) beam_particles(dt);
+}

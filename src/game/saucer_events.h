@@ -1,0 +1,21 @@
+// The flying saucer's event: a parked saucer near the car takes off, flies to
+// the car, holds it in a beam, lifts it and carries it over the land until
+// the player breaks free, a rocket hits it, or it tires of the car.
+#pragma once
+
+#include "game/events_steps.h"
+
+constexpr float SAUCER_FIRST_WAIT = 25.0f;   // driving seconds before the first take-off attempt
+constexpr float SAUCER_RETRY = 3.0f;         // a search that found nothing retries this soon
+constexpr float SAUCER_SEARCH_RADIUS = 140.0f;
+constexpr float SAUCER_ROCKET_RADIUS = 6.0f;
+constexpr int SAUCER_ROCKET_SCORE = 3000;
+constexpr float SAUCER_APPROACH_GIVE_UP = 50.0f;
+constexpr float SAUCER_LOST_DISTANCE = 450.0f;
+constexpr float SAUCER_BEAM_REACH = 14.0f;
+constexpr float SAUCER_CARRY_TIME = 75.0f;
+constexpr float SAUCER_LEAVE_TIME = 5.0f;
+
+// The idle state's take-off attempt: the first parked saucer within reach of
+// the car in the 5 x 5 chunks around it lifts off; true when one did.
+bool saucer_take_off_search();

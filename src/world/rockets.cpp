@@ -1,0 +1,111 @@
+// Rockets in flight: drop, smoke trail, and the four ways to explode.
+#include <cmath>
+
+#include "models/rng.h"
+#include "world/explosions.h"
+#include "world/kind_properties.h"
+#include "world/object_add.h"
+#include "world/particles.h"
+#include "world/pickups.h"
+#include "world/rockets.h"
+#include "world/surface.h"
+#include "world/traffic.h"
+
+Rocket g_rockets[ROCKETS_MAX];
+
+namespace {
+
+// Squared x-z distance from p to the segment a–b.
+float segment_dist2(const float a[3], const float b[3], float px, float pz) {
+    float ex = b[0] - a[0], ez = b[2] - a[2];
+    float len2 = ex * ex + ez * ez;
+    float s = 0.0f;
+    if (len2 > 1e-6f) {
+        s = ((px - a[0]) * ex + (pz - a[2]) * ez) / len2;
+        s = s < 0.0f ? 0.0f : (s > 1.0f ? 1.0f : s);
+    }
+    float dx = a[0] + ex * s - px, dz = a[2] + ez * s - pz;
+    return dx * dx + dz * dz;
+}
+
+bool strikes_object(const float a[3], const float b[3]) {
+    int x0 = (int)floorf(fminf(a[0], b[0]) / 64.0f) - 1, x1 = (int)floorf(fmaxf(a[0], b[0]) / 64.0f) + 1;
+    int z0 = (int)floorf(fminf(a[2], b[2]) / 64.0f) - 1, z1 = (int)floorf(fmaxf(a[2], b[2]) / 64.0f) + 1;
+    for (int cz = z0; cz <= z1; cz++) {
+        for (int cx = x0; cx <= x1; cx++) {
+            const Chunk *ch = chunk_lookup(cx, cz);
+            if (!ch) continue;
+            int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
+            for (int i = 0; i < n; i++) {
+                const WorldObject &o = ch->objects[i];
+                if (!o.present || o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) continue;
+                const Model *m = kind_model(o.kind, o.variant);
+                float mr = m ? m->radius : 0.0f, mh = m ? m->height : 0.0f;
+                float radius = KIND_PROPERTIES[o.kind].hit_radius;
+                if (radius == 0.0f || o.kind == KIND_PINE_TREE || o.kind == KIND_TREE) radius = 0.8f * mr;
+                float R[9], P[3];
+                object_pose(&o, R, P);
+                if (b[1] < P[1] - 1.0f || b[1] > P[1] + o.scale * mh + 0.5f) continue;
+                float reach = radius * o.scale + 0.3f;
+                if (segment_dist2(a, b, P[0], P[2]) <= reach * reach) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool strikes_traffic(const float a[3], const float b[3]) {
+    for (int s = 0; s < TRAFFIC_SLOTS; s++) {
+        const TrafficCar &car = g_traffic[s];
+        if (!car.active) continue;
+        if (b[1] > car.pos[1] + car.dims.height + 0.5f) continue;
+        float fx = sinf(car.heading), fz = cosf(car.heading);
+        float reach = car.dims.half_width + 0.8f;
+        for (int k = -1; k <= 1; k++) {
+            float off = 0.6f * (float)k * car.dims.half_length;
+            if (segment_dist2(a, b, car.pos[0] + fx * off, car.pos[2] + fz * off) <= reach * reach) return true;
+        }
+    }
+    return false;
+}
+
+void trail_emit(const float a[3]) {
+    float u = rng_float();
+    float vx = u - 0.5f;
+    u = rng_float();
+    float vy = 0.3f + 0.7f * u;
+    u = rng_float();
+    float vz = u - 0.5f;
+    float trail[3] = {vx, vy, vz};
+    particle_emit(PARTICLE_TRAIL, a, trail, 0.5f, 0.5f);
+    u = rng_float();
+    vx = 1.6f * u - 0.8f;
+    u = rng_float();
+    vy = 1.2f * u - 0.4f;
+    u = rng_float();
+    vz = 1.6f * u - 0.8f;
+    float puff[3] = {vx, vy, vz};
+    u = rng_float();
+    particle_emit(PARTICLE_PUFF, a, puff, 0.3f + 0.2f * u, 0.6f);
+}
+
+}  // namespace
+
+void rockets_step(float dt) {
+    for (Rocket &r : g_rockets) {
+        if (r.active != 1) continue;
+        float a[3] = {r.pos[0], r.pos[1], r.pos[2]};
+        r.vel[1] -= 1.5f * dt;
+        r.life -= dt;
+        float b[3] = {a[0] + r.vel[0] * dt, a[1] + r.vel[1] * dt, a[2] + r.vel[2] * dt};
+        trail_emit(a);
+        r.pos[0] = b[0];
+        r.pos[1] = b[1];
+        r.pos[2] = b[2];
+        bool hit = r.life <= 0.0f || b[1] < surface_height(b[0], b[2], a[1]) || strikes_object(a, b) ||
+                   strikes_traffic(a, b);
+        if (!hit) continue;
+        r.active = 0;
+        explosion_blast(b[0], b[1], b[2], 1.0f);
+    }
+}
