@@ -11,12 +11,9 @@ extern uint8_t g_view_chase;
 extern uint8_t g_view_hood;
 extern int32_t g_view_zoom;
 extern uint8_t g_outlines;
-extern int32_t g_chests_opened;
-extern int32_t g_unlock_step;
 extern int32_t g_own_pattern;
 extern int32_t g_own_pattern_colour;
 extern GarageCarStyle g_car_look;
-extern float g_weather_timer;           // seconds to the next automatic weather change
 
 // Set by the World page when a row changed; leaving it restarts the world.
 extern uint8_t g_world_changed;

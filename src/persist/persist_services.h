@@ -34,16 +34,8 @@ extern int32_t g_seen_car_count;
 void seen_cars_update();
 #endif
 
-// The next weather 0..5 by the weights of the biome at the car, never the
-// current one; one draw of g_weather_rng.
-int32_t weather_pick_next();
-// The six weather presets, columns cloud, overcast, light, view distance,
-// rain, snow, haze.
-extern const float WEATHER_PRESETS[6][7];
-extern uint32_t g_weather_rng;
-extern float g_weather_fade;   // seconds of the cross-fade under way
-
-// The garage-car options the treasure chests unlock, in order: {kind, index}
-// with kind 0 paint, 1 wheels, 2 wing, 3 stripe.
-constexpr int UNLOCK_ORDER_COUNT = 26;
-extern const uint8_t UNLOCK_ORDER[UNLOCK_ORDER_COUNT][2];
+// The weather pick and presets, the change intervals, the weather timers and
+// random state.
+#include "game/weather.h"
+// The unlock order of the treasure chests and the counters it goes with.
+#include "game/unlocks.h"

@@ -13,7 +13,6 @@ int32_t g_settings[SETTING_COUNT] = {
 const int32_t SKY_DEFAULTS[6] = {2, 10, 1, 2, 6, 1};
 const int32_t SKY_OPTION_COUNTS[6] = {5, 24, 4, 3, 7, 3};
 const int32_t GRAPHICS_OPTION_COUNTS[11] = {4, 4, 2, 2, 2, 4, 2, 2, 3, 4, 4};
-const float WEATHER_CHANGE_SECONDS[3] = {300.0f, 150.0f, 60.0f};
 
 const float WORLD_LEVELS[9][5] = {
     {0.3f, 0.65f, 1.0f, 1.5f, 2.2f},         // Hills

@@ -45,8 +45,6 @@ extern const int32_t SKY_DEFAULTS[6];
 extern const int32_t SKY_OPTION_COUNTS[6];
 extern const int32_t GRAPHICS_OPTION_COUNTS[11];
 extern const float WORLD_LEVELS[9][5];   // by row SETTING_HILLS.. SETTING_SAUCERS, then level
-// Seconds between automatic weather changes by the Weather Changes row.
-extern const float WEATHER_CHANGE_SECONDS[3];
 
 // The number a World row's current level stands for (level clamped to 0..4).
 float world_level(int setting);
