@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -151,8 +152,12 @@ class StoreStock : public PersistTest {
 protected:
     Chunk *chunks_kept = nullptr;
     StoreSite visit_kept = {};
+    std::vector<TrafficCar> traffic_kept;
     void SetUp() override {
         PersistTest::SetUp();
+        // No traffic on the road: the seen cars are the test's own.
+        traffic_kept.assign(g_traffic, g_traffic + TRAFFIC_SLOTS);
+        for (int i = 0; i < TRAFFIC_SLOTS; i++) g_traffic[i].active = 0;
         chunks_kept = g_chunks;
         g_chunks = nullptr;
         visit_kept = g_store_visit;
@@ -164,6 +169,7 @@ protected:
         store_stock_clear();
     }
     void TearDown() override {
+        std::copy(traffic_kept.begin(), traffic_kept.end(), g_traffic);
         g_chunks = chunks_kept;
         g_store_visit = visit_kept;
         g_seen_car_count = 0;
@@ -280,10 +286,10 @@ TEST_F(StoreStock, BoughtCarLeavesTheListAndTheRoad) {
     cars[2].id = 3;
     cars[5].active = 1;
     cars[5].id = 4;
-    TrafficCar *traffic_kept = g_traffic;
+    TrafficCar *slots_kept = g_traffic;
     g_traffic = cars.data();
     seen_car_remove(3);
-    g_traffic = traffic_kept;
+    g_traffic = slots_kept;
     ASSERT_EQ(g_seen_car_count, 4);
     EXPECT_EQ(g_seen_cars[0].car_id, 1u);
     EXPECT_EQ(g_seen_cars[1].car_id, 2u);
