@@ -11,6 +11,7 @@
 #include "persist/startup_reads.h"
 #include "render/scene.h"
 #include "world/chunk.h"
+#include "world/particles.h"
 #include "world/chunks.h"
 #include "world/game_time.h"
 #include "world/overpass.h"
@@ -44,18 +45,6 @@ void particle_emit(int kind, const float pos[3], const float vel[3], float life,
 // particles, the 8 rockets and the 24 pending blasts.
 void run_pools_clear();
 
-enum ParticleKind : int {
-    PARTICLE_FIRE = 0,
-    PARTICLE_SMOKE = 1,
-    PARTICLE_SPARK = 2,
-    PARTICLE_DUST = 3,
-    PARTICLE_SPLASH = 4,
-    PARTICLE_SPARKLE = 5,
-    PARTICLE_TRAIL = 6,
-    PARTICLE_EXHAUST = 7,
-    PARTICLE_PUFF = 8,
-    PARTICLE_BEAM = 9,
-};
 
 extern float g_shake;
 extern float g_hit_flash;
