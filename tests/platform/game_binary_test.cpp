@@ -22,6 +22,7 @@ bool has_line(const std::string &log, const std::string &text) { return log.find
 RunResult keyed_shot(const TempHome &home, const char *page, bool hud, Ppm *img) {
     std::vector<std::string> env = {"VK_FRAMES=1", "VK_DBG=5", std::string("VK_PAGE=") + page};
     if (!hud) env.push_back("VK_NOHUD=1");
+    settings_pin(home);
     RunResult r = run_game(home, env);
     *img = ppm_read(home.shot());
     return r;

@@ -59,6 +59,11 @@ struct TempHome {
     fs::path shot() const { return dir / "shot.ppm"; }
 };
 
+// Without a settings file every start makes a new world seed from the clock
+// and, with the Weather row at Changing, picks a random weather: a shot that
+// checks pixels or counts of the world pins the seed and a Clear sky.
+inline void settings_pin(const TempHome &home) { file_write(home.cfg(), "vk_seed=777\nvk_s4=0\n"); }
+
 // Runs the game with the headless recipe plus `extra` ("NAME=value"); no
 // VK_ variable of the caller's environment leaks in.
 inline RunResult run_game(const TempHome &home, const std::vector<std::string> &extra, int seconds = 30) {

@@ -43,6 +43,7 @@ TEST(WorldTestModes, NoCensusWithoutTheVariable) {
 // common kinds around the car.
 TEST(WorldTestModes, CensusOfThePopulatedStart) {
     TempHome home;
+    settings_pin(home);
     RunResult r = run_game(home, {"VK_COUNT=1"});
     ASSERT_FALSE(r.timed_out) << r.log;
     EXPECT_TRUE(has_match(r.log, "parts 16066 of 44000, count: ")) << r.log;
