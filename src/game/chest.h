@@ -2,7 +2,13 @@
 // slopes and obstacles, opened by driving into it.
 #pragma once
 
+#include <cstdint>
+
 #include "game/treasure_chest.h"
+
+// Set by a test mode: every placed chest turns the car to face it.
+extern uint8_t g_face_chest;
+void chest_face();
 
 // Placement: candidates 250..600 from the car, at most this many.
 constexpr int CHEST_PLACE_TRIES = 40;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/chest.h"
+#include "game/player_car.h"
 #include "game/game_state.h"
 #include "models/rng.h"
 #include "world/biome.h"
@@ -28,7 +29,7 @@ float chest_ground_height(float x, float z) {
 
 float chest_road_along(int type, float x, float z) { return (type == ROAD_NS || type == STREET_NS) ? z : x; }
 
-void chest_place() {
+static void chest_spot_choose() {
     const float car_x = g_car_pos[0], car_z = g_car_pos[2];
     g_chest_settled = 0;
     g_chest_moves = 0;
@@ -63,4 +64,19 @@ void chest_place() {
     g_chest_pos[1] = chest_ground_height(x, car_z);
     g_chest_pos[2] = car_z;
     g_chest_active = 1;
+}
+
+uint8_t g_face_chest = 0;
+
+void chest_face() {
+    if (!g_chest_active) return;
+    const float dx = g_chest_pos[0] - g_car_pos[0], dz = g_chest_pos[2] - g_car_pos[2];
+    if (dx == 0.0f && dz == 0.0f) return;
+    g_car_yaw[0] = atan2f(dx, dz);
+    car_rot_from_angles(g_car_rot);
+}
+
+void chest_place() {
+    chest_spot_choose();
+    if (g_face_chest) chest_face();
 }

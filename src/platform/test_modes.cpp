@@ -15,6 +15,14 @@
 #include "world/living_test_modes.h"
 #include "world/test_modes.h"
 #include "world/traffic_test_modes.h"
+#include "world/traffic.h"
+#include "world/seen_cars.h"
+#include "game/flying.h"
+#include "game/chest.h"
+#include "game/game_services.h"
+#include "render/loop_rules.h"
+#include "ui/page_state.h"
+#include "ui/page_machine.h"
 
 constexpr int SHOT_FRAMES_DEFAULT = 60;
 
@@ -37,6 +45,36 @@ static void scene_apply(const char *v) {
 
 static void log_line(const char *line) { SDL_Log("%s", line); }
 
+// Flying on as the fly key starts it: a carrying saucer lets go first.
+static void test_fly_start() {
+    if (g_flying) return;
+    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) {
+        g_saucer_state = SAUCER_LEAVE;
+        g_saucer_timer = 0.0f;
+    }
+    fly_toggle();
+}
+
+// Inside the picked store: traffic around it, the cars seen there, the store
+// opened, then one key per letter.
+static void test_instore(const StoreSite *site, const char *letters) {
+    for (int i = 0; i < 80; i++) traffic_spawn();
+    seen_cars_update();
+    store_open(site);
+    for (const char *p = letters; *p; p++) {
+        switch (*p) {
+        case 'D': ui_key_action(KEY_DOWN); break;
+        case 'E': ui_key_action(KEY_RETURN); break;
+        case 'K': ui_key_action(KEY_BACKSPACE); break;
+        case 'L': ui_key_action(KEY_LEFT); break;
+        case 'U': ui_key_action(KEY_UP); break;
+        case 'T': text_entry_insert("Bluebell"); break;
+        default: ui_key_action(KEY_ESCAPE); break;
+        }
+    }
+    SDL_Log("catalog %d things, collection %d, coins %d", g_store_stock_count, g_collection_count, g_coins);
+}
+
 void test_modes_start() {
     const char *v = getenv("VK_FRAMES");
     int frames = v ? (int)strtol(v, nullptr, 10) : SHOT_FRAMES_DEFAULT;
@@ -48,6 +86,14 @@ void test_modes_start() {
     if (getenv("VK_NOHUD")) {
         g_settings[SETTING_HUD] = 0;
         g_settings[SETTING_FRAME_METER] = 0;
+    }
+    if (getenv("VK_UFO")) {
+        g_saucer_state = SAUCER_APPROACH;
+        g_saucer_variant = 0;
+        g_saucer_pos[0] = g_car_pos[0] + 30.0f;
+        g_saucer_pos[1] = g_car_pos[1] + 15.0f;
+        g_saucer_pos[2] = g_car_pos[2];
+        g_saucer_timer = 0.0f;
     }
     if ((v = getenv("VK_BIOME"))) test_biome(v, getenv("VK_DEEP") != nullptr);
     if ((v = getenv("VK_PAGE"))) {
@@ -68,21 +114,38 @@ void test_modes_start() {
         g_controls_msg_time = 0.0f;
         g_learn_slot = 2;
     }
+    if (getenv("VK_CARRY")) {
+        g_saucer_state = SAUCER_CARRY;
+        g_saucer_pos[0] = g_car_pos[0];
+        g_saucer_pos[1] = g_car_pos[1] + 25.0f;
+        g_saucer_pos[2] = g_car_pos[2];
+        g_car_pos[1] += 20.0f;
+        for (int k = 0; k < 3; k++) g_saucer_dest[k] = g_car_pos[k];
+        g_saucer_timer = 0.0f;
+    }
     if ((v = getenv("VK_BRIDGE"))) test_bridge(v);
     if (getenv("VK_GARAGE")) test_garage(log_line);
-    // Flying off the roof comes with the flight controls.
-    if (getenv("VK_ROOF")) test_roof(log_line);
-    if ((v = getenv("VK_LINEUP"))) test_mode_lineup((int)strtol(v, nullptr, 10));
+    if (getenv("VK_ROOF") && test_roof(log_line) && !(g_car_wrecked & 1)) test_fly_start();
+    if ((v = getenv("VK_LINEUP"))) test_mode_lineup(test_env_int(v, 0, 20, 21));
+    if (getenv("VK_FACECHEST")) {
+        g_face_chest = 1;
+        chest_face();
+    }
     if ((v = getenv("VK_TL"))) test_mode_tl(v);
     if ((v = getenv("VK_STREETS"))) test_streets(v, log_line);
     if ((v = getenv("VK_TONE"))) test_mode_tone(v);
     if (getenv("VK_HWY")) test_mode_hwy();
-    if ((v = getenv("VK_STORE"))) test_store(v, getenv("VK_BACK"), log_line);
+    if ((v = getenv("VK_STORE"))) {
+        const StoreSite *site = test_store(v, getenv("VK_BACK"), log_line);
+        if (site && (v = getenv("VK_COINS"))) g_coins = test_env_int(v, 0, 2000000000, g_coins);
+        if (site && (v = getenv("VK_INSTORE"))) test_instore(site, v);
+    }
     if ((v = getenv("VK_NEAR"))) test_near(v, getenv("VK_BACK"), log_line);
     if ((v = getenv("VK_PVIEW"))) test_pview(v);
     if ((v = getenv("VK_BROW"))) test_brow(v, getenv("VK_BTYPE"), getenv("VK_BDIST"));
     if ((v = getenv("VK_PRIZES"))) test_prizes(v);
     if (getenv("VK_BIRDS")) test_mode_birds();
+    if (getenv("VK_FLY") && !(g_car_wrecked & 1)) test_fly_start();
     if ((v = getenv("VK_FACE"))) {
         g_car_yaw[0] = (float)(strtod(v, nullptr) - 1.1341692209243774 - 1.0);
         car_rot_from_angles(g_car_rot);
