@@ -10,3 +10,6 @@ uint8_t g_outlines = 1;
 int32_t g_own_pattern = 0;
 int32_t g_own_pattern_colour = 0;
 GarageCarStyle g_car_look = {0, 2, 0, 0, 0};
+// The World page's marks: a row or the seed changed, a new world is pending.
+uint8_t g_world_changed = 0;
+uint8_t g_new_world = 0;

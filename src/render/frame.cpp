@@ -16,6 +16,7 @@ float g_cam_pos[3];
 float g_cam_rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 int32_t g_rings = 6;
+uint8_t g_level_camera = 0;
 int32_t g_shape_faces = 0;
 int32_t g_face_total = 0;
 uint32_t g_sky_horizon_base = 0;

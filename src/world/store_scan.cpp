@@ -14,6 +14,8 @@ float g_store_scan_timer = 0.0f;
 StoreSite g_store_list[STORE_LIST_MAX];
 StoreSite g_near_stores[NEAR_STORES_MAX];
 int32_t g_near_store_count = 0;
+uint8_t g_store_left = 0;
+float g_store_exit[2];
 uint32_t g_store_announced = 0;
 
 namespace {
