@@ -21,7 +21,8 @@
 #include "world/terrain.h"
 #include "world/terrain_cache.h"
 #include "world/traffic_car.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 // --- World: surfaces ----------------------------------------------------
 // The highest drivable surface at (x, z) reachable from height y; sets

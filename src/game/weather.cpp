@@ -3,7 +3,8 @@
 #include "game/game_state.h"
 #include "models/rng.h"
 #include "persist/settings.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 uint32_t g_weather_rng = WEATHER_RNG_SEED;
 float g_weather_fade = WEATHER_CHANGE_FADE;

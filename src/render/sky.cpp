@@ -12,7 +12,8 @@
 #include "render/scene_stages.h"
 #include "render/sky.h"
 #include "world/game_time.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 const float NEON_SUN_DIRECTION[3] = {-0.90562105f, 0.035218596f, 0.42262316f};
 const float FLARE_OFFSETS[4] = {0.55f, 0.8f, 1.25f, 1.55f};

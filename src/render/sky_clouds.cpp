@@ -9,7 +9,8 @@
 #include "render/lowbias.h"
 #include "render/sky.h"
 #include "world/game_time.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 const CloudRecipe CLOUD_RECIPES[6][3] = {
     {{1, 5}, {0, 3}, {2, 1}},    // Clear

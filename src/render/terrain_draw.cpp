@@ -12,7 +12,8 @@
 #include "render/shape.h"
 #include "world/biome.h"
 #include "world/terrain_cache.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 enum GroundKind { GROUND_WATER, GROUND_SNOW, GROUND_SAND, GROUND_ROCK, GROUND_GRASS };
 

@@ -12,7 +12,8 @@
 #include "persist/collection.h"
 #include "world/traffic.h"
 #include "world/store_sites.h"
-#include "world/traffic_seams.h"
+#include "persist/store_stock.h"
+#include "ui/page_state.h"
 
 SeenCar g_seen_cars[SEEN_CARS_MAX];
 int32_t g_seen_car_count = 0;

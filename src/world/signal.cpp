@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "world/hash.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 float signal_phase(int32_t i, int32_t j) {
     uint32_t h = hash_mix(lattice_hash(i, j) * 374761393u + 1340410878u);

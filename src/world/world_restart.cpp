@@ -8,7 +8,8 @@
 #include "world/road_lines.h"
 #include "world/traffic.h"
 #include "world/world_caches.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 void world_restart() {
     if (g_chunks)

@@ -9,7 +9,8 @@
 #include "game/weather.h"
 #include "models/rng.h"
 #include "persist/settings.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 class WeatherTest : public ::testing::Test {
 protected:

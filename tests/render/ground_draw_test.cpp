@@ -11,7 +11,8 @@
 #include "world/road_lines.h"
 #include "world/terrain_cache.h"
 #include "world/world_caches.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 
 // The renderer's fixture with the world rows at their defaults, a flat
 // light from straight above and a camera high over the origin looking down.

@@ -7,7 +7,8 @@
 #include "world/population.h"
 #include "world/road_lines.h"
 #include "world/world_restart.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 #include "game/game_state.h"
 
 class ChunkRingTest : public ChunkWorldTest {

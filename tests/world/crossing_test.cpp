@@ -7,7 +7,8 @@
 #include "world/overpass.h"
 #include "world/road_lines.h"
 #include "world/signal.h"
-#include "world/world_sim_pending.h"
+#include "world/game_time.h"
+#include "world/world_update.h"
 #include "world_test_env.h"
 
 class CrossingTest : public WorldTest {};

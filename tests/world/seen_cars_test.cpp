@@ -7,7 +7,8 @@
 
 #include "world/seen_cars.h"
 #include "world/store_sites.h"
-#include "world/traffic_seams.h"
+#include "persist/store_stock.h"
+#include "ui/page_state.h"
 #include "traffic_test_env.h"
 
 namespace {
