@@ -1,6 +1,6 @@
 // A stand-in model library for world tests: every kind gets the variant
 // count of the real library and plausible sizes, without parts, so the
-// population can place objects before the model builders are merged.
+// population tests stay fast and independent of the builders.
 #pragma once
 #include <cstring>
 #include <vector>

@@ -1,6 +1,5 @@
-// The populated world over the real model library. DISABLED until the model
-// library branches are merged: with the library missing every kind has no
-// variants, so the population places nothing. Enable after the merge.
+// The populated world over the real model library, built once for these
+// tests (the other world tests use a small stand-in library).
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
-// Test-only stand-ins for the neighbours the game step calls whose real code
-// is still being built elsewhere (the world's simulation and hit operations,
-// the position save, the later game steps): each records its calls so that
-// the tests can see what the game step asked for. They replace the weak
-// placeholders in the test binary only.
+// Test-only stand-ins for the neighbours the game step calls (the world's
+// simulation and hit operations, streaming, the position save, the other
+// game steps): each records its calls so that the tests can see what the
+// game step asked for. They take the place of the real ones in the game-step
+// test binary only.
 #pragma once
 #include <cstdint>
 #include <vector>
