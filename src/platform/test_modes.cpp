@@ -23,6 +23,10 @@
 #include "render/loop_rules.h"
 #include "ui/page_state.h"
 #include "ui/page_machine.h"
+#include "persist/collection_drive.h"
+#include "persist/item_names.h"
+#include "persist/world_files.h"
+#include <cstring>
 
 constexpr int SHOT_FRAMES_DEFAULT = 60;
 
@@ -53,6 +57,44 @@ static void test_fly_start() {
         g_saucer_timer = 0.0f;
     }
     fly_toggle();
+}
+
+// A vehicle of the collection, driven: "kind,variant,paint,pattern,lights".
+static void test_own(const char *v) {
+    if (g_collection_count >= COLLECTION_MAX) return;
+    int kind = 0, variant = 5, paint = 0, pattern = 0, lights = 1;
+    sscanf(v, "%d,%d,%d,%d,%d", &kind, &variant, &paint, &pattern, &lights);
+    CollectionItem item = {};
+    item.category = CATEGORY_CARS;
+    item.kind = (uint8_t)(200 + ((kind % 21) + 21) % 21);
+    item.variant = (uint8_t)variant;
+    item.paint = (uint8_t)paint;
+    item.pattern = (uint8_t)(((pattern % 19) + 19) % 19);
+    item.lights = (uint8_t)(lights ? 1 : 0);
+    item.pattern_colour = 4;
+    collection_item_name(&item);
+    g_collection[g_collection_count++] = item;
+    collection_item_drive(g_collection_count - 1);
+}
+
+// "save:NAME" saves a world file; any other text lists them, and
+// "load:NAME" loads the listed world of that name.
+static void test_world_file(const char *v) {
+    if (strncmp(v, "save:", 5) == 0) {
+        world_save(v + 5);
+    } else {
+        world_list();
+        if (strncmp(v, "load:", 5) == 0) {
+            for (int i = 0; i < g_world_count; i++) {
+                if (strncmp(g_world_names[i], v + 5, sizeof g_world_names[i]) != 0) continue;
+                g_world_sel = i;
+                world_list_key(KEY_RETURN);
+                break;
+            }
+        }
+    }
+    SDL_Log("world file: %s, coins %d, collection %d, seed %u", g_world_msg, g_coins, g_collection_count,
+            (unsigned)g_settings[SETTING_SEED]);
 }
 
 // Inside the picked store: traffic around it, the cars seen there, the store
@@ -135,6 +177,8 @@ void test_modes_start() {
     if ((v = getenv("VK_STREETS"))) test_streets(v, log_line);
     if ((v = getenv("VK_TONE"))) test_mode_tone(v);
     if (getenv("VK_HWY")) test_mode_hwy();
+    if ((v = getenv("VK_OWN"))) test_own(v);
+    if ((v = getenv("VK_WF"))) test_world_file(v);
     if ((v = getenv("VK_STORE"))) {
         const StoreSite *site = test_store(v, getenv("VK_BACK"), log_line);
         if (site && (v = getenv("VK_COINS"))) g_coins = test_env_int(v, 0, 2000000000, g_coins);
