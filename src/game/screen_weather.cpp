@@ -1,4 +1,5 @@
 #include "game/screen_weather.h"
+#include "render/lowbias.h"
 
 #include <cmath>
 #include <cstring>
@@ -23,14 +24,6 @@ static uint16_t rgb565(int r, int g, int b) {
     return (uint16_t)(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-static uint32_t lowbias32(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    x ^= x >> 16;
-    return x;
-}
 
 static float bolt_unit(uint32_t x) { return (float)(lowbias32(x) & 0xFFFFu) / 65536.0f; }
 
