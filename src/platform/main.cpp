@@ -263,11 +263,11 @@ static bool main_loop() {
         pad_state_take();
         pad_poll();
         if (g_learn_waiting > 0) g_learn_waiting--;
-        if (g_controls_msg_time > 0.0f) g_controls_msg_time -= 1.0f / 60.0f;
 
         uint64_t now = SDL_GetPerformanceCounter();
         float dt = (float)frame_dt(now, g_perf_frame, freq);
         g_perf_frame = now;
+        if (g_controls_msg_time > 0.0f) g_controls_msg_time -= dt;
 
         draw_lists_reset();
         g_sky_dirty = 0;
