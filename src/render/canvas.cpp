@@ -9,7 +9,7 @@ float g_focal = 320.0f * 0.5f / 0.72654253f;
 uint16_t *g_overlay = nullptr;
 uint16_t *g_sky_img = nullptr;
 uint16_t *g_map_img = nullptr;
-int32_t g_map_row = 0;
+int32_t g_map_row = 9999;   // nothing to paint until the map is first opened
 uint8_t g_overlay_dimmed = 0;
 int32_t g_flash = 0;
 float g_logo_rect[3];
