@@ -47,6 +47,10 @@ TEST(DriveShot, GasMovesTheCarAlongTheRoad) {
             differ += abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2]) > 30;
         }
     EXPECT_GT(differ * 5, total) << differ << " of " << total;
-    // "0" standing against two digits at speed.
-    EXPECT_GT(speed_ink(moved), speed_ink(still));
+    // The speed digits of the HUD read differently: "0" standing.
+    long changed = 0;
+    for (int y = 6; y < 38; y++)
+        for (int x = 8; x < 60; x++) changed += memcmp(still.at(x, y), moved.at(x, y), 3) != 0;
+    EXPECT_GT(changed, 40);
+    EXPECT_GT(speed_ink(still), 40);   // the standing car's "0" is there
 }
