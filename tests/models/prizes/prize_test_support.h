@@ -68,4 +68,39 @@ inline int build_prize(int prize, ModelPart *out, int cap = PRIZE_TEST_CAP) {
     return g_part_count;
 }
 
+// Tabled prize parts are checked to the tables' rounding.
+constexpr float TOL = 0.006f;
+
+// One row of a prize's part table.
+struct Row {
+    int mesh;
+    uint32_t colour;
+    float size[3];
+    float pos[3];
+    float yaw, pitch, roll;
+    uint8_t flags;
+};
+
+// Builds the prize and checks every part against its row.
+inline void expect_rows(int prize, const Row *rows, int n) {
+    ModelPart parts[PRIZE_TEST_CAP];
+    ASSERT_EQ(build_prize(prize, parts), n) << "prize " << prize;
+    for (int i = 0; i < n; i++) {
+        const Row &r = rows[i];
+        const ModelPart &p = parts[i];
+        SCOPED_TRACE(testing::Message() << "prize " << prize << " part " << i);
+        EXPECT_EQ(mesh_id_of(p), r.mesh);
+        EXPECT_EQ(p.colour, r.colour);
+        EXPECT_EQ(p.colour2, r.colour);
+        EXPECT_EQ(p.flags, r.flags);
+        for (int k = 0; k < 3; k++) {
+            EXPECT_NEAR(p.size[k], r.size[k], TOL);
+            EXPECT_NEAR(p.pos[k], r.pos[k], TOL);
+        }
+        float rot[9];
+        part_rotation(rot, r.yaw, r.pitch, r.roll);
+        for (int k = 0; k < 9; k++) EXPECT_NEAR(p.rot[k], rot[k], TOL) << "rot " << k;
+    }
+}
+
 }  // namespace prize_test

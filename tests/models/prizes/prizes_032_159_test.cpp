@@ -14,7 +14,6 @@ using namespace prize_test;
 
 namespace {
 
-constexpr float TOL = 0.006f;
 
 // Parts per prize, 32..159.
 const int PART_COUNTS[128] = {
@@ -34,34 +33,6 @@ const int PART_COUNTS[128] = {
 
 int expected_count(int prize) { return PART_COUNTS[prize - 32]; }
 
-struct Row {
-    int mesh;
-    uint32_t colour;
-    float size[3];
-    float pos[3];
-    float yaw, pitch, roll;
-    uint8_t flags;
-};
-
-void expect_rows(int prize, const Row *rows, int n) {
-    ModelPart parts[PRIZE_TEST_CAP];
-    ASSERT_EQ(build_prize(prize, parts), n) << "prize " << prize;
-    for (int i = 0; i < n; i++) {
-        const Row &r = rows[i];
-        const ModelPart &p = parts[i];
-        SCOPED_TRACE(testing::Message() << "prize " << prize << " part " << i);
-        EXPECT_EQ(mesh_id_of(p), r.mesh);
-        EXPECT_EQ(p.colour, r.colour);
-        EXPECT_EQ(p.flags, r.flags);
-        for (int k = 0; k < 3; k++) {
-            EXPECT_NEAR(p.size[k], r.size[k], TOL);
-            EXPECT_NEAR(p.pos[k], r.pos[k], TOL);
-        }
-        float rot[9];
-        part_rotation(rot, r.yaw, r.pitch, r.roll);
-        for (int k = 0; k < 9; k++) EXPECT_NEAR(p.rot[k], rot[k], TOL) << "rot " << k;
-    }
-}
 
 constexpr float PI = 3.14159265f;
 
