@@ -20,8 +20,9 @@ inline void tilt_direction(float a, float l, float out[3]) {
 }
 
 // Four corner legs at (±e, y, ±e) in the order (−,−), (+,−), (−,+), (+,+),
-// each leaning in towards the centre: pitch +lean on the −z side, roll +lean
-// on the −x side.
+// each leaning in towards the centre: pitch −lean on the −z side (a positive
+// pitch tips a leg's top toward −z), roll +lean on the −x side (a positive
+// roll tips it toward +x).
 void model_add_leaning_legs(uint32_t colour, float sx, float sy, float sz, float e, float y,
                             float lean);
 

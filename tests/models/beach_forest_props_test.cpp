@@ -16,7 +16,7 @@ void expect_inward_legs(const Model &m, uint32_t colour, float lean) {
         const ModelPart &p = m.parts[i];
         if (p.colour != colour || p.rot[4] == 1.0f) continue;
         legs++;
-        EXPECT_GT(p.rot[5] * -p.pos[2], 0.0f);  // pitch sign from the z side
+        EXPECT_GT(p.rot[5] * p.pos[2], 0.0f);   // pitch sign from the z side
         EXPECT_GT(p.rot[3] * p.pos[0], 0.0f);   // roll sign from the x side
         EXPECT_NEAR(fabsf(p.rot[5]), sinf(lean), 1e-6f);
     }

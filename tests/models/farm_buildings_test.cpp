@@ -121,7 +121,7 @@ TEST(WaterTower, LegsLeanInwards) {
         const ModelPart &p = m.parts[i];
         if (p.colour != 0x96969C) continue;
         legs++;
-        EXPECT_GT(p.rot[5] * -p.pos[2], 0.0f);  // pitch +0.08 on the −z side
+        EXPECT_GT(p.rot[5] * p.pos[2], 0.0f);   // pitch −0.08 on the −z side
         EXPECT_GT(p.rot[3] * p.pos[0], 0.0f);   // roll +0.08 on the −x side
         EXPECT_NEAR(fabsf(p.rot[5]), sinf(0.08f), 1e-6f);
     }
