@@ -104,8 +104,8 @@ void gas_pump_model_build(int v) {
 
 void fuel_tank_model_build() {
     model_begin();
-    part_add_rotated(g_mesh_prism8, FUEL_TANK, 2.6f, 6.0f, 2.6f, 0.0f, 2.0f, 0.0f, SCENERY_PI / 2.0f, 0.0f,
-                     SCENERY_PI / 2.0f);
+    // Lying along x, across the two saddles, with the band round its middle.
+    part_add_rotated(g_mesh_prism8, FUEL_TANK, 2.6f, 6.0f, 2.6f, 0.0f, 2.0f, 0.0f, 0.0f, 0.0f, SCENERY_PI / 2.0f);
     part_add(g_mesh_box, SADDLE, 0.3f, 0.8f, 2.2f, -2.0f, 0.4f, 0.0f);
     part_add(g_mesh_box, SADDLE, 0.3f, 0.8f, 2.2f, 2.0f, 0.4f, 0.0f);
     part_add(g_mesh_box, TANK_BAND, 6.1f, 0.4f, 2.62f, 0.0f, 2.0f, 0.0f)->flags = PART_NOT_MAIN;

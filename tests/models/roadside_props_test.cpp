@@ -64,6 +64,64 @@ TEST(FuelTank, BandIsNeverTheMainPart) {
     EXPECT_EQ(bands, 1);
 }
 
+namespace {
+
+// Half extents of a part in model space, its rotation honoured.
+void part_extents(const ModelPart &p, float half[3]) {
+    for (int k = 0; k < 3; k++)
+        half[k] = (fabsf(p.rot[3 * k]) * p.size[0] + fabsf(p.rot[3 * k + 1]) * p.size[1] +
+                   fabsf(p.rot[3 * k + 2]) * p.size[2]) / 2.0f;
+}
+
+}  // namespace
+
+TEST(FuelTank, TankLiesAlongXOnItsSaddlesWithTheBandRoundIt) {
+    library_build_steps(18);
+    const Model &m = model(KIND_FUEL_TANK, 0);
+    ASSERT_EQ(m.part_count, 4);
+    const ModelPart *tank = nullptr, *band = nullptr, *saddles[2] = {};
+    int n_saddles = 0;
+    for (int i = 0; i < m.part_count; i++) {
+        const ModelPart &p = m.parts[i];
+        if (p.colour == 0xECECE6u) tank = &p;
+        if (p.colour == 0xC82828u) band = &p;
+        if (p.colour == 0x505054u && n_saddles < 2) saddles[n_saddles++] = &p;
+    }
+    ASSERT_TRUE(tank && band);
+    ASSERT_EQ(n_saddles, 2);
+    // The prism's own axis (its y) lies along model x.
+    EXPECT_NEAR(fabsf(tank->rot[1]), 1.0f, 1e-6f);
+    EXPECT_NEAR(tank->rot[4], 0.0f, 1e-6f);
+    EXPECT_NEAR(tank->rot[7], 0.0f, 1e-6f);
+    float t[3];
+    part_extents(*tank, t);
+    const float half_length = tank->size[1] / 2.0f, radius = tank->size[0] / 2.0f;
+    EXPECT_NEAR(t[0], half_length, 1e-5f);
+    EXPECT_NEAR(t[2], radius, 1e-5f);
+    const float bottom = tank->pos[1] - radius;
+    for (const ModelPart *s : saddles) {
+        float h[3];
+        part_extents(*s, h);
+        // Under the tank: within its length and its width, reaching up to
+        // its underside without rising past its axis.
+        EXPECT_LE(fabsf(s->pos[0]) + h[0], half_length);
+        EXPECT_LE(fabsf(s->pos[2]) + h[2], radius);
+        EXPECT_GE(s->pos[1] + h[1], bottom);
+        EXPECT_LT(s->pos[1] + h[1], tank->pos[1]);
+        EXPECT_FLOAT_EQ(s->pos[1] - h[1], 0.0f);  // on the ground
+    }
+    EXPECT_LT(saddles[0]->pos[0] * saddles[1]->pos[0], 0.0f);  // one under each half
+    // The band rings the tank at its axis: no more than a skin proud of the
+    // tank's length and of its sides.
+    float b[3];
+    part_extents(*band, b);
+    EXPECT_FLOAT_EQ(band->pos[1], tank->pos[1]);
+    EXPECT_GE(b[0], half_length);
+    EXPECT_LE(b[0], half_length + 0.06f);
+    EXPECT_GE(b[2], radius);
+    EXPECT_LE(b[2], radius + 0.06f);
+}
+
 TEST(BusStop, BothVariantsAreIdenticalWithTwoPosters) {
     library_build_steps(26);
     const Model &a = model(KIND_BUS_STOP, 0), &b = model(KIND_BUS_STOP, 1);
