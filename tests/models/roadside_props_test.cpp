@@ -95,9 +95,10 @@ TEST(FuelTank, TankLiesAlongXOnItsSaddlesWithTheBandRoundIt) {
     EXPECT_NEAR(tank->rot[7], 0.0f, 1e-6f);
     float t[3];
     part_extents(*tank, t);
-    const float half_length = tank->size[1] / 2.0f, radius = tank->size[0] / 2.0f;
-    EXPECT_NEAR(t[0], half_length, 1e-5f);
-    EXPECT_NEAR(t[2], radius, 1e-5f);
+    EXPECT_NEAR(t[0], tank->size[1] / 2.0f, 1e-5f);
+    EXPECT_NEAR(t[2], tank->size[0] / 2.0f, 1e-5f);
+    // Measured on the tank as built.
+    const float half_length = t[0], radius = t[2];
     const float bottom = tank->pos[1] - radius;
     for (const ModelPart *s : saddles) {
         float h[3];
