@@ -48,8 +48,11 @@ void bird_build(const BirdSpecies &b, int pose) {
     float ca = cosf(a), sa = sinf(a);
     for (int side = 0; side < 2; side++) {
         float sg = side == 0 ? -1.0f : 1.0f;
+        // A positive roll lowers a part's +x end, so the left wing rolls by
+        // +a and the right by −a: both hinge at the body and tilt their outer
+        // ends, where the tips sit, up by a (down for a negative angle).
         part_add_rotated(g_mesh_box, b.wings, 0.46f, 0.02f, 0.2f, sg * (0.08f + 0.23f * ca), 0.23f * sa,
-                         0.0f, 0.0f, 0.0f, sg * a);
+                         0.0f, 0.0f, 0.0f, -sg * a);
         if (b.wing_tips)
             part_add_detail(g_mesh_box, 0xF0F0EC, 0.16f, 0.025f, 0.14f, sg * (0.08f + 0.36f * ca),
                             0.36f * sa, 0.0f);

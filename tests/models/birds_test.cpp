@@ -93,6 +93,51 @@ TEST_F(Birds, WingTipsMoveButDoNotTurn) {
     EXPECT_LT(w[0]->pos[1], 0.0f);
 }
 
+TEST_F(Birds, SpreadWingsHingeAtTheBodyWithTheTipsOnTheirOuterEnds) {
+    const float ANGLES[4] = {0.0f, 0.7f, 0.0f, -0.5f};
+    for (int species = 0; species < 6; species++) {
+        for (int pose = 1; pose < 4; pose++) {
+            const Model &m = model_of(BIRD, species * 4 + pose);
+            SCOPED_TRACE(testing::Message() << "species " << species << " pose " << pose);
+            const ModelPart *w[2], *tips[2];
+            ASSERT_EQ(wings_of(m, w), 2);
+            int n_tips = tips_of(m, tips);
+            EXPECT_EQ(n_tips, species == 3 ? 2 : 0);
+            const float a = ANGLES[pose];
+            for (int side = 0; side < 2; side++) {
+                const ModelPart &wing = *w[side];
+                const float sg = side == 0 ? -1.0f : 1.0f;
+                // The wing's own x axis, pointed outward.
+                float out[3] = {wing.rot[0], wing.rot[3], wing.rot[6]};
+                if (out[0] * sg < 0.0f)
+                    for (float &c : out) c = -c;
+                const float half = wing.size[0] / 2.0f;
+                float inner[3], outer[3];
+                for (int k = 0; k < 3; k++) {
+                    inner[k] = wing.pos[k] - out[k] * half;
+                    outer[k] = wing.pos[k] + out[k] * half;
+                }
+                EXPECT_NEAR(inner[0], sg * 0.08f, 1e-5f) << "side " << side;
+                EXPECT_NEAR(inner[1], 0.0f, 1e-5f) << "side " << side;
+                EXPECT_NEAR(inner[2], 0.0f, 1e-6f) << "side " << side;
+                // The outer end rises (or falls) by the wing angle.
+                EXPECT_NEAR(outer[0], sg * (0.08f + 0.46f * cosf(a)), 1e-5f) << "side " << side;
+                EXPECT_NEAR(outer[1], 0.46f * sinf(a), 1e-5f) << "side " << side;
+                if (n_tips != 2) continue;
+                // The white tip's centre lies on the wing's axis, in its
+                // outer half, and the tip ends inside the wing's span.
+                float d[3];
+                for (int k = 0; k < 3; k++) d[k] = tips[side]->pos[k] - inner[k];
+                float along = d[0] * out[0] + d[1] * out[1] + d[2] * out[2];
+                float off[3] = {d[0] - along * out[0], d[1] - along * out[1], d[2] - along * out[2]};
+                EXPECT_LT(sqrtf(off[0] * off[0] + off[1] * off[1] + off[2] * off[2]), 1e-5f) << "side " << side;
+                EXPECT_GT(along, half) << "side " << side;
+                EXPECT_LE(along + tips[side]->size[0] / 2.0f, wing.size[0] + 1e-5f) << "side " << side;
+            }
+        }
+    }
+}
+
 TEST_F(Birds, TailLengthAndBodyFirst) {
     for (int v = 0; v < 24; v++) {
         const Model &m = model_of(BIRD, v);
