@@ -37,11 +37,14 @@ void building_blocks_build() {
 }
 
 void rocking_horse_build() {
+    // Each end runner meets the middle one at its inner end and curls up at
+    // its outer end: the rear one pitched down (its +z end lowered), the
+    // front one up.
     for (int side = 0; side < 2; side++) {
         float x = side == 0 ? -0.30f : 0.30f;
         prize_row(g_mesh_box, 0xDC3232, 0.12f, 0.12f, 1.00f, x, 0.10f, 0.0f);
-        prize_row_turned(g_mesh_box, 0xDC3232, 0.12f, 0.12f, 0.60f, x, 0.22f, -0.75f, 0.0f, 0.45f, 0.0f);
-        prize_row_turned(g_mesh_box, 0xDC3232, 0.12f, 0.12f, 0.60f, x, 0.22f, 0.75f, 0.0f, -0.45f, 0.0f);
+        prize_row_turned(g_mesh_box, 0xDC3232, 0.12f, 0.12f, 0.60f, x, 0.22f, -0.75f, 0.0f, -0.45f, 0.0f);
+        prize_row_turned(g_mesh_box, 0xDC3232, 0.12f, 0.12f, 0.60f, x, 0.22f, 0.75f, 0.0f, 0.45f, 0.0f);
     }
     prize_row(g_mesh_box, 0xF4F2EC, 0.60f, 0.60f, 1.30f, 0.0f, 0.95f, 0.0f);
     prize_row(g_mesh_box, 0xF4F2EC, 0.40f, 0.80f, 0.40f, 0.0f, 1.50f, 0.60f);

@@ -301,10 +301,13 @@ void submarine_build() {
 void compass_build() {
     prize_row(g_mesh_prism12, 0xECBE3C, 1.60f, 0.30f, 1.60f, 0.0f, 0.15f, 0.0f);
     prize_row(g_mesh_prism12, 0xF4F2EC, 1.40f, 0.05f, 1.40f, 0.0f, 0.32f, 0.0f);
+    // The two halves of the needle meet at the centre base to base: a
+    // quarter turn down lays a pyramid's apex toward +z, the yaw of the south
+    // half then points it to -z.
     prize_row_turned(g_mesh_pyramid, 0xDC3232, 0.25f, 0.70f, 0.05f, 0.0f, 0.36f, 0.30f,
-                     0.0f, PRIZE_QUARTER, 0.0f);
+                     0.0f, -PRIZE_QUARTER, 0.0f);
     prize_row_turned(g_mesh_pyramid, 0x3C78DC, 0.25f, 0.70f, 0.05f, 0.0f, 0.36f, -0.30f,
-                     PRIZE_PI, PRIZE_QUARTER, 0.0f);
+                     PRIZE_PI, -PRIZE_QUARTER, 0.0f);
 }
 
 void treasure_map_build() {

@@ -30,7 +30,8 @@ void prizes_160_191_build(int prize) {
     case 162: {  // Baseball Bat
         prize_row_turned(g_mesh_prism12, 0xC8A064, 0.35f, 2.40f, 0.35f, 0.0f, 0.60f, 0.0f,
                          0.0f, 0.0f, 1.2f);
-        prize_row_turned(g_mesh_prism12, 0x1E1E22, 0.20f, 0.30f, 0.20f, 1.10f, 0.15f, 0.0f,
+        // The cap sits on the bat's lower end, which the roll puts at -x.
+        prize_row_turned(g_mesh_prism12, 0x1E1E22, 0.20f, 0.30f, 0.20f, -1.10f, 0.15f, 0.0f,
                          0.0f, 0.0f, 1.2f);
         break;
     }
@@ -192,7 +193,8 @@ void prizes_160_191_build(int prize) {
         prize_row(g_mesh_prism12, 0xC8CCD4, 1.32f, 0.08f, 1.32f, 0.0f, 1.30f, 0.0f);
         prize_row(g_mesh_prism12, 0x3C78DC, 1.32f, 0.50f, 1.32f, 0.0f, 0.60f, 0.0f, ROW_DETAIL);
         prize_row(g_mesh_ball, 0x3C78DC, 0.50f, 0.30f, 0.20f, 0.40f, 1.35f, 0.40f);
-        prize_row_turned(g_mesh_prism12, 0x1E1E22, 1.40f, 0.04f, 0.04f, 0.0f, 1.50f, 0.0f,
+        // The handle: a thin rod laid along x across the lid.
+        prize_row_turned(g_mesh_prism12, 0x1E1E22, 0.04f, 1.40f, 0.04f, 0.0f, 1.50f, 0.0f,
                          0.0f, 0.0f, 1.5708f);
         break;
     }

@@ -108,8 +108,9 @@ void prizes_192_223_build(int prize) {
     }
     case 199: {  // Joystick
         prize_row(g_mesh_box, 0x1E1E22, 1.20f, 0.40f, 1.20f, 0.0f, 0.20f, 0.0f);
+        // Tilted forward (a negative pitch tips the top toward +z) under the knob.
         prize_row_turned(g_mesh_prism8, 0x1E1E22, 0.15f, 1.20f, 0.15f, 0.0f, 0.90f, 0.0f,
-                         0.0f, 0.2f, 0.0f);
+                         0.0f, -0.2f, 0.0f);
         prize_row(g_mesh_ball, 0xDC3232, 0.40f, 0.40f, 0.40f, 0.0f, 1.55f, 0.12f, ROW_GLOW);
         prize_row(g_mesh_ball, 0xDC3232, 0.25f, 0.12f, 0.25f, 0.40f, 0.45f, 0.35f);
         break;

@@ -272,10 +272,11 @@ void prizes_224_255_build(int prize) {
             prize_row(g_mesh_box, colour, 0.30f, 0.25f, 0.30f,
                       1.25f * sinf(a), 1.45f + 1.25f * cosf(a), 0.0f);
         }
+        // The legs stand as an A: feet apart, tops leaning in to the hub.
         prize_row_turned(g_mesh_box, 0xC8CCD4, 0.10f, 1.80f, 0.10f, -0.50f, 0.75f, 0.0f,
-                         0.0f, 0.0f, -0.3f);
-        prize_row_turned(g_mesh_box, 0xC8CCD4, 0.10f, 1.80f, 0.10f, 0.50f, 0.75f, 0.0f,
                          0.0f, 0.0f, 0.3f);
+        prize_row_turned(g_mesh_box, 0xC8CCD4, 0.10f, 1.80f, 0.10f, 0.50f, 0.75f, 0.0f,
+                         0.0f, 0.0f, -0.3f);
         break;
     }
     case 247: {  // Carousel: each pole followed by its horse, alternate horses raised

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace prize_test {
@@ -101,6 +102,30 @@ inline void expect_rows(int prize, const Row *rows, int n) {
         part_rotation(rot, r.yaw, r.pitch, r.roll);
         for (int k = 0; k < 9; k++) EXPECT_NEAR(p.rot[k], rot[k], TOL) << "rot " << k;
     }
+}
+
+// The registered model of prize `prize` in the library as built (the main
+// part has been moved to the front), and the first of its parts with the
+// given colour and size (nullptr when none).
+inline const Model &built_prize(int prize) { return g_model_variants[PRIZE][prize]; }
+inline const ModelPart *find_part(const Model &m, uint32_t colour, float sx, float sy, float sz,
+                                  int skip = 0) {
+    for (int i = 0; i < m.part_count; i++) {
+        const ModelPart &p = m.parts[i];
+        if (p.colour == colour && p.size[0] == sx && p.size[1] == sy && p.size[2] == sz && skip-- == 0) return &p;
+    }
+    return nullptr;
+}
+
+// The end of a part along its own axis `axis` (0 x, 1 y, 2 z) on the side
+// `sign` (+1 or -1), in model space.
+inline void part_end(const ModelPart &p, int axis, float sign, float out[3]) {
+    for (int k = 0; k < 3; k++) out[k] = p.pos[k] + sign * p.rot[3 * k + axis] * p.size[axis] / 2.0f;
+}
+
+inline float distance3(const float a[3], const float b[3]) {
+    float d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
+    return sqrtf(d0 * d0 + d1 * d1 + d2 * d2);
 }
 
 }  // namespace prize_test

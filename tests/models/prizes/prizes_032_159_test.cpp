@@ -1,3 +1,4 @@
+#include "models/library_support.h"
 #include "models/model.h"
 #include "models/prizes/prize_rows.h"
 #include "models/prizes/prizes.h"
@@ -170,11 +171,11 @@ TEST_F(PrizeModelTest, StrawberryMatchesItsTable) {
 TEST_F(PrizeModelTest, RockingHorseMatchesItsTable) {
     const Row ROWS[18] = {
         {M_BOX, 0xDC3232, {0.12f, 0.12f, 1.00f}, {-0.30f, 0.10f, 0}, 0, 0, 0, 0},
-        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {-0.30f, 0.22f, -0.75f}, 0, 0.45f, 0, 0},
-        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {-0.30f, 0.22f, 0.75f}, 0, -0.45f, 0, 0},
+        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {-0.30f, 0.22f, -0.75f}, 0, -0.45f, 0, 0},
+        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {-0.30f, 0.22f, 0.75f}, 0, 0.45f, 0, 0},
         {M_BOX, 0xDC3232, {0.12f, 0.12f, 1.00f}, {0.30f, 0.10f, 0}, 0, 0, 0, 0},
-        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {0.30f, 0.22f, -0.75f}, 0, 0.45f, 0, 0},
-        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {0.30f, 0.22f, 0.75f}, 0, -0.45f, 0, 0},
+        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {0.30f, 0.22f, -0.75f}, 0, -0.45f, 0, 0},
+        {M_BOX, 0xDC3232, {0.12f, 0.12f, 0.60f}, {0.30f, 0.22f, 0.75f}, 0, 0.45f, 0, 0},
         {M_BOX, 0xF4F2EC, {0.60f, 0.60f, 1.30f}, {0, 0.95f, 0}, 0, 0, 0, 0},
         {M_BOX, 0xF4F2EC, {0.40f, 0.80f, 0.40f}, {0, 1.50f, 0.60f}, 0, 0, 0, 0},
         {M_BOX, 0xF4F2EC, {0.35f, 0.30f, 0.60f}, {0, 1.80f, 0.80f}, 0, 0, 0, 0},
@@ -499,4 +500,55 @@ TEST_F(PrizeModelTest, RowWritersForwardToThePartWriters) {
     EXPECT_EQ(c, &g_part_spill);
     EXPECT_EQ(g_part_count, 2);
     EXPECT_EQ(g_part_spill.flags & PART_NIGHT_GLOW, PART_NIGHT_GLOW);
+}
+
+// Joints of the library's own prize models.
+TEST(BuiltPrizes, RockingHorseEndRunnersJoinTheMiddleAndCurlUp) {
+    library_build_steps(31);
+    const Model &m = built_prize(66);
+    for (int i = 0; i < 4; i++) {
+        const ModelPart *runner = find_part(m, 0xDC3232, 0.12f, 0.12f, 0.60f, i);
+        ASSERT_NE(runner, nullptr);
+        SCOPED_TRACE(testing::Message() << "end runner " << i);
+        // The middle runner of the same side (the main-part swap has moved
+        // the parts, so the side is found by x).
+        const ModelPart *middle = nullptr;
+        for (int k = 0; k < 2; k++) {
+            const ModelPart *p = find_part(m, 0xDC3232, 0.12f, 0.12f, 1.00f, k);
+            if (p && p->pos[0] == runner->pos[0]) middle = p;
+        }
+        ASSERT_NE(middle, nullptr);
+        float joint[3];
+        part_end(*middle, 2, runner->pos[2] < 0.0f ? -1.0f : 1.0f, joint);
+        float a[3], b[3];
+        part_end(*runner, 2, -1.0f, a);
+        part_end(*runner, 2, 1.0f, b);
+        const float *inner = fabsf(a[2]) < fabsf(b[2]) ? a : b;
+        const float *outer = inner == a ? b : a;
+        EXPECT_LT(distance3(inner, joint), runner->size[1] / 2.0f);
+        EXPECT_GT(outer[1], inner[1] + 0.2f);   // the outer end curls up
+    }
+}
+
+TEST(BuiltPrizes, CompassNeedleHalvesMeetAtTheCentreAndPointNorthAndSouth) {
+    library_build_steps(31);
+    const Model &m = built_prize(125);
+    const ModelPart *dial = find_part(m, 0xF4F2EC, 1.40f, 0.05f, 1.40f);
+    const ModelPart *north = find_part(m, 0xDC3232, 0.25f, 0.70f, 0.05f);
+    const ModelPart *south = find_part(m, 0x3C78DC, 0.25f, 0.70f, 0.05f);
+    ASSERT_TRUE(dial && north && south);
+    struct Half { const ModelPart *p; float dir; };
+    for (const Half &h : {Half{north, 1.0f}, Half{south, -1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << h.dir);
+        float apex[3], base[3];
+        part_end(*h.p, 1, 1.0f, apex);
+        part_end(*h.p, 1, -1.0f, base);
+        // Apex out toward the rim of the dial, base at the centre.
+        EXPECT_NEAR(apex[2], h.dir * 0.65f, 1e-4f);
+        EXPECT_LE(fabsf(apex[2]), dial->size[0] / 2.0f);
+        EXPECT_LT(fabsf(base[2]), 0.06f);
+        EXPECT_NEAR(apex[0], 0.0f, 1e-5f);
+        EXPECT_NEAR(apex[1], h.p->pos[1], 1e-4f);   // lying flat over the dial
+        EXPECT_GT(h.p->pos[1], dial->pos[1] + dial->size[1] / 2.0f);
+    }
 }

@@ -1,3 +1,4 @@
+#include "models/library_support.h"
 #include "models/model.h"
 #include "models/prizes/prizes.h"
 #include "models/rng.h"
@@ -225,8 +226,8 @@ TEST_F(Prizes160To255, FerrisWheelMatchesItsTable) {
         {M_BOX, 0x3C78DC, {0.30f, 0.25f, 0.30f}, {-1.25f, 1.45f, 0}, 0, 0, 0, 0},
         {M_BOX, 0xF4F2EC, {0.05f, 1.20f, 0.05f}, {-0.43f, 2.02f, 0}, 0, 0, -5.495f, 0},
         {M_BOX, 0xFAD228, {0.30f, 0.25f, 0.30f}, {-0.89f, 2.33f, 0}, 0, 0, 0, 0},
-        {M_BOX, 0xC8CCD4, {0.10f, 1.80f, 0.10f}, {-0.50f, 0.75f, 0}, 0, 0, -0.3f, 0},
-        {M_BOX, 0xC8CCD4, {0.10f, 1.80f, 0.10f}, {0.50f, 0.75f, 0}, 0, 0, 0.3f, 0},
+        {M_BOX, 0xC8CCD4, {0.10f, 1.80f, 0.10f}, {-0.50f, 0.75f, 0}, 0, 0, 0.3f, 0},
+        {M_BOX, 0xC8CCD4, {0.10f, 1.80f, 0.10f}, {0.50f, 0.75f, 0}, 0, 0, -0.3f, 0},
     };
     expect_rows(246, ROWS, 20);
 }
@@ -332,7 +333,8 @@ TEST_F(Prizes160To255, FerrisSpokesTurnByMinusTheirAngle) {
 
 TEST_F(Prizes160To255, TurnedPartsCarryTheirMatrices) {
     ModelPart parts[PRIZE_TEST_CAP];
-    // Baseball Bat: both parts rolled 1.2; the cap stays at (1.10, 0.15, 0).
+    // Baseball Bat: both parts rolled 1.2; the cap at (-1.10, 0.15, 0), on
+    // the bat's lower end.
     ASSERT_EQ(build_prize(162, parts), 2);
     for (int i = 0; i < 2; i++) {
         EXPECT_NEAR(parts[i].rot[0], cosf(1.2f), 1e-6f);
@@ -342,7 +344,7 @@ TEST_F(Prizes160To255, TurnedPartsCarryTheirMatrices) {
         EXPECT_EQ(parts[i].rot[2], 0.0f);
         EXPECT_EQ(parts[i].rot[8], 1.0f);
     }
-    EXPECT_FLOAT_EQ(parts[1].pos[0], 1.10f);
+    EXPECT_FLOAT_EQ(parts[1].pos[0], -1.10f);
     EXPECT_FLOAT_EQ(parts[1].pos[1], 0.15f);
     EXPECT_LT(parts[0].pos[0] - 1.2f * parts[0].rot[1], 0.0f);   // lower end at negative x
     // Ladder: pitch -0.15 tips the rails' tops toward +z while the rungs step back.
@@ -574,4 +576,82 @@ TEST_F(Prizes160To255, RegisteredModelsMeasureTheirTurnedParts) {
     g_parts_used = saved_used;
     g_model_variants[PRIZE] = saved_variants;
     g_model_variant_count[PRIZE] = saved_count;
+}
+
+// Joints of the library's own prize models.
+TEST(BuiltPrizes, BaseballBatCapCoversTheLowerEnd) {
+    library_build_steps(31);
+    const Model &m = built_prize(162);
+    const ModelPart *bat = find_part(m, 0xC8A064, 0.35f, 2.40f, 0.35f);
+    const ModelPart *cap = find_part(m, 0x1E1E22, 0.20f, 0.30f, 0.20f);
+    ASSERT_TRUE(bat && cap);
+    float axis[3] = {bat->rot[1], bat->rot[4], bat->rot[7]};
+    if (axis[1] > 0.0f)
+        for (float &c : axis) c = -c;   // pointing to the lower end
+    float d[3];
+    for (int k = 0; k < 3; k++) d[k] = cap->pos[k] - bat->pos[k];
+    float along = d[0] * axis[0] + d[1] * axis[1] + d[2] * axis[2];
+    float off[3] = {d[0] - along * axis[0], d[1] - along * axis[1], d[2] - along * axis[2]};
+    const float zero[3] = {0, 0, 0};
+    EXPECT_LT(distance3(off, zero), cap->size[0] / 4.0f);                    // on the bat's axis
+    EXPECT_LT(fabsf(along - bat->size[1] / 2.0f), cap->size[1] / 2.0f);      // over its lower end
+    EXPECT_LT(cap->pos[0], 0.0f);
+    EXPECT_EQ(memcmp(cap->rot, bat->rot, sizeof cap->rot), 0);               // turned with the bat
+}
+
+TEST(BuiltPrizes, PaintCanHandleLiesAcrossTheLid) {
+    library_build_steps(31);
+    const Model &m = built_prize(181);
+    const ModelPart *can = find_part(m, 0xC8CCD4, 1.30f, 1.30f, 1.30f);
+    const ModelPart *lid = find_part(m, 0xC8CCD4, 1.32f, 0.08f, 1.32f);
+    const ModelPart *handle = find_part(m, 0x1E1E22, 0.04f, 1.40f, 0.04f);
+    ASSERT_TRUE(can && lid && handle);
+    float a[3], b[3];
+    part_end(*handle, 1, -1.0f, a);
+    part_end(*handle, 1, 1.0f, b);
+    // A rod along x spanning the can, every point of it above the lid.
+    EXPECT_NEAR(a[1], b[1], 1e-5f);
+    EXPECT_NEAR(a[2], b[2], 1e-5f);
+    EXPECT_GE(fabsf(b[0] - a[0]), can->size[0]);
+    EXPECT_GT(handle->pos[1] - handle->size[0] / 2.0f, lid->pos[1] + lid->size[1] / 2.0f);
+    // Nothing of the can now reaches above the handle.
+    EXPECT_NEAR(m.height, handle->pos[1] + handle->size[0] / 2.0f, 1e-4f);
+}
+
+TEST(BuiltPrizes, JoystickKnobSitsOnTheStickTop) {
+    library_build_steps(31);
+    const Model &m = built_prize(199);
+    const ModelPart *base = find_part(m, 0x1E1E22, 1.20f, 0.40f, 1.20f);
+    const ModelPart *stick = find_part(m, 0x1E1E22, 0.15f, 1.20f, 0.15f);
+    const ModelPart *knob = find_part(m, 0xDC3232, 0.40f, 0.40f, 0.40f);
+    ASSERT_TRUE(base && stick && knob);
+    float top[3], foot[3];
+    part_end(*stick, 1, 1.0f, top);
+    part_end(*stick, 1, -1.0f, foot);
+    EXPECT_GT(top[2], 0.1f);                                   // leaning forward
+    EXPECT_NEAR(top[2], knob->pos[2], 0.01f);                  // right under the knob
+    EXPECT_LT(distance3(top, knob->pos), knob->size[1] / 2.0f);
+    EXPECT_LT(foot[1], base->pos[1] + base->size[1] / 2.0f);   // rising out of the base
+}
+
+TEST(BuiltPrizes, FerrisWheelLegsStandAsAnAUnderTheHub) {
+    library_build_steps(31);
+    const Model &m = built_prize(246);
+    const ModelPart *rim = find_part(m, 0xF096BE, 2.60f, 0.10f, 2.60f);
+    ASSERT_NE(rim, nullptr);
+    for (int i = 0; i < 2; i++) {
+        const ModelPart *leg = find_part(m, 0xC8CCD4, 0.10f, 1.80f, 0.10f, i);
+        ASSERT_NE(leg, nullptr);
+        SCOPED_TRACE(testing::Message() << "leg " << i);
+        float top[3], foot[3];
+        part_end(*leg, 1, 1.0f, top);
+        part_end(*leg, 1, -1.0f, foot);
+        // The feet stand wider than the legs' own centres, the tops lean
+        // in to the hub at its height.
+        EXPECT_GT(fabsf(foot[0]), fabsf(leg->pos[0]) + 0.2f);
+        EXPECT_LT(fabsf(top[0]), fabsf(leg->pos[0]) - 0.2f);
+        EXPECT_EQ(foot[0] * leg->pos[0] > 0.0f, true);
+        EXPECT_NEAR(top[1], rim->pos[1], 0.05f);
+        EXPECT_LT(fabsf(foot[1]), 0.15f);
+    }
 }
