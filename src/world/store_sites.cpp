@@ -46,7 +46,12 @@ StoreSite store_candidate_judge(int32_t line, int32_t k, int32_t t) {
 
     float p[3], dx, dz;
     road_point(t == 0 ? ROAD_NS : ROAD_EW, line, p, &dx, &dz, q);
-    float o = (t == 0 && road_ns_is_wide(line)) ? 25.2f : 21.4f;
+    const bool wide = t == 0 && road_ns_is_wide(line);
+    float o = wide ? 25.2f : 21.4f;
+    // The road distance of a wide road reads its extra half width short, so
+    // the site's own road reads 21.4 on every line; another road must stay
+    // more than 3 nearer than that to leave the site alone.
+    const float own_reading = wide ? o - WIDE_ROAD_EXTRA : o;
     float x = p[0] + sigma * o * dz;
     float z = p[2] - sigma * o * dx;
     site.x = x;
@@ -55,7 +60,7 @@ StoreSite store_candidate_judge(int32_t line, int32_t k, int32_t t) {
     float h = terrain_height(x, z);
 
     bool valid = exists && h > 0.8f && fabsf(x) + fabsf(z) > ORIGIN_KEEP_OUT &&
-                 road_nearest(nullptr, ROAD_FLAG_STREETS, x, z) > o - 3.0f &&
+                 road_nearest(nullptr, ROAD_FLAG_STREETS, x, z) > own_reading - 3.0f &&
                  overpass_deck_height(p[0], p[2]) < -1e8f && overpass_embankment(p[0], p[2]) <= 0.0f;
     if (valid) {
         const float corners[4][2] = {{-9.0f, -9.0f}, {9.0f, -9.0f}, {-9.0f, 9.0f}, {9.0f, 9.0f}};

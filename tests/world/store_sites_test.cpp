@@ -6,6 +6,7 @@
 #include "world/chunk_test_env.h"
 #include "world/hash.h"
 #include "world/road_lines.h"
+#include "world/road_nearest.h"
 #include "world/store_sites.h"
 
 class StoreSitesTest : public ChunkWorldTest {};
@@ -133,35 +134,69 @@ TEST_F(StoreSitesTest, InvalidCandidatesAreCachedToo) {
     EXPECT_GT(valid, 0);
 }
 
-// Sites on the wide north-south lines stand 25.2 from the centre line, but
-// the road distance of a wide road reads 3.8 short of that, so the "no
-// other road through it" test (distance > offset − 3) rejects them unless
-// the line bends. Count them around the start.
-TEST_F(StoreSitesTest, WideLineSitesAroundTheStart) {
-    int wide_candidates = 0, wide_valid = 0, narrow_valid = 0, ew_valid = 0;
-    const float radius = 9000.0f;
-    for (int32_t L = -7; L <= 7; L++) {
-        for (int32_t k = -8; k <= 7; k++) {
-            StoreSite s = store_candidate_judge(L, k, 0);
-            if (s.x * s.x + s.z * s.z > radius * radius) continue;
-            bool exists = ((store_candidate_value(L, k, 0) >> 24) & 7u) != 0;
-            if (road_ns_is_wide(L)) {
-                wide_candidates += exists;
-                wide_valid += s.valid;
-            } else {
-                narrow_valid += s.valid;
-            }
+// The true distance from (x, z) to the centre line L of direction t,
+// searched along the line.
+static float centre_line_distance(int32_t t, int32_t L, float x, float z) {
+    float best = 1e9f;
+    for (float u = -60.0f; u <= 60.0f; u += 0.05f) {
+        float px = t == 0 ? road_ns_x(L, z + u) : x + u;
+        float pz = t == 0 ? z + u : road_ew_z(L, x + u);
+        best = fminf(best, sqrtf((x - px) * (x - px) + (z - pz) * (z - pz)));
+    }
+    return best;
+}
+
+// Sites on the wide north-south lines stand 25.2 from the centre line, the
+// others 21.4: 17 from the edge on every road. Over a large area a wide
+// line keeps about as many of its candidates as the other lines do, and
+// every valid site stands at its design distance from its own line.
+TEST_F(StoreSitesTest, WideLineSitesStandLikeTheOthers) {
+    struct Tally {
+        int candidates = 0, valid = 0;
+    };
+    Tally wide, narrow, ew;
+    int off_distance = 0;
+    auto judge = [&](int32_t L, int32_t k, int32_t t, Tally *tally) {
+        StoreSite s = store_candidate_judge(L, k, t);
+        tally->candidates += ((store_candidate_value(L, k, t) >> 24) & 7u) != 0;
+        if (!s.valid) return;
+        tally->valid++;
+        const float design = t == 0 && road_ns_is_wide(L) ? 25.2f : 21.4f;
+        const float d = centre_line_distance(t, L, s.x, s.z);
+        if (fabsf(d - design) > 0.1f) {
+            off_distance++;
+            printf("site %d/%d of direction %d stands %.2f from its line\n", L, k, t, d);
+        }
+    };
+    for (int32_t L = -12; L <= 12; L++)
+        for (int32_t k = -14; k <= 13; k++) judge(L, k, 0, road_ns_is_wide(L) ? &wide : &narrow);
+    for (int32_t L = -18; L <= 18; L++)
+        for (int32_t k = -14; k <= 13; k++) judge(L, k, 1, &ew);
+    printf("store sites: wide north-south %d of %d candidates, other north-south %d of %d, east-west %d of %d\n",
+           wide.valid, wide.candidates, narrow.valid, narrow.candidates, ew.valid, ew.candidates);
+    ASSERT_GT(wide.candidates, 100);
+    ASSERT_GT(narrow.valid, 50);
+    // The wide lines keep at least two thirds of the other lines' share.
+    const float wide_share = (float)wide.valid / (float)wide.candidates;
+    const float narrow_share = (float)narrow.valid / (float)narrow.candidates;
+    EXPECT_GT(wide_share, 0.667f * narrow_share) << wide_share << " against " << narrow_share;
+    EXPECT_EQ(off_distance, 0);
+}
+
+// From the car on a wide highway the world step's scan lists stores beside
+// that highway.
+TEST_F(StoreSitesTest, TheScanFromAWideHighwayFindsItsStores) {
+    StoreSite sites[160];
+    const float z = 3000.0f;
+    const int n = store_sites_near(sites, 160, road_ns_x(1, z), z, 4200.0f);
+    int beside = 0;
+    for (int i = 0; i < n; i++) {
+        RoadHit hit;
+        road_nearest(&hit, ROAD_FLAG_STREETS, sites[i].x, sites[i].z);
+        if (hit.type == ROAD_NS && hit.index == 1) {
+            beside++;
+            EXPECT_NEAR(hit.distance + WIDE_ROAD_EXTRA, 25.2f, 0.5f);
         }
     }
-    for (int32_t L = -10; L <= 10; L++)
-        for (int32_t k = -8; k <= 7; k++) {
-            StoreSite s = store_candidate_judge(L, k, 1);
-            if (s.x * s.x + s.z * s.z <= radius * radius) ew_valid += s.valid;
-        }
-    printf("store sites within 9000 of the origin: wide north-south %d of %d candidates, other north-south %d, "
-           "east-west %d\n",
-           wide_valid, wide_candidates, narrow_valid, ew_valid);
-    EXPECT_GT(wide_candidates, 10);
-    EXPECT_GT(narrow_valid + ew_valid, 20);
-    EXPECT_LT(wide_valid * 10, wide_candidates);
+    EXPECT_GT(beside, 0);
 }
