@@ -15,7 +15,8 @@ void world_restart() {
     if (g_chunks)
         for (int i = 0; i < CHUNK_RING_SLOTS; i++) g_chunks[i].ready = 0;
     // The terrain rows and the crossing cache follow the seed and the world
-    // rows; the store-site cache is keyed by the seed and stays.
+    // rows; the store-site cache empties itself when those differ from the
+    // ones it was filled under, and otherwise stays.
     world_caches_clear();
     debris_pool_clear();
     traffic_slots_clear();
