@@ -6,6 +6,7 @@
 #include "world/chunks.h"
 #include "world/debris_particles.h"
 #include "world/road_lines.h"
+#include "world/store_scan.h"
 #include "world/traffic.h"
 #include "world/world_caches.h"
 #include "world/game_time.h"
@@ -18,6 +19,9 @@ void world_restart() {
     // rows; the store-site cache empties itself when those differ from the
     // ones it was filled under, and otherwise stays.
     world_caches_clear();
+    // The nearest stores are looked up again at the next world step, so the
+    // HUD never points at a store of the world before.
+    g_store_scan_timer = 0.0f;
     debris_pool_clear();
     traffic_slots_clear();
     if (g_new_world) {

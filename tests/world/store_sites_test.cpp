@@ -150,7 +150,8 @@ TEST_F(StoreSitesTest, ARowChangeOnTheWorldPageMovesTheStoresWithTheRoads) {
         ui_key_action(KEY_ESCAPE);
         ASSERT_EQ(g_page, PAGE_PAUSE) << c.name;
 
-        for (int step = 0; step < 3; step++) store_scan_step(0.5f);
+        // The first world step after the restart lists the new stores.
+        store_scan_step(0.016f);
         StoreSite sites[STORE_LIST_MAX];
         const int n = store_sites_near(sites, STORE_LIST_MAX, g_car_pos[0], g_car_pos[2], 4200.0f);
         ASSERT_GT(n, 4) << c.name;
@@ -170,7 +171,13 @@ TEST_F(StoreSitesTest, ARowChangeOnTheWorldPageMovesTheStoresWithTheRoads) {
             EXPECT_TRUE(fresh) << c.name << " site " << i;
         }
         int near_astray = 0;
-        for (int i = 0; i < g_near_store_count; i++) near_astray += beside_a_road(g_near_stores[i]) ? 0 : 1;
+        for (int i = 0; i < g_near_store_count; i++) {
+            near_astray += beside_a_road(g_near_stores[i]) ? 0 : 1;
+            // The HUD's stores are stores of the new world.
+            bool listed = false;
+            for (int j = 0; j < n && !listed; j++) listed = memcmp(&sites[j], &g_near_stores[i], sizeof(StoreSite)) == 0;
+            EXPECT_TRUE(listed) << c.name << " nearest " << i;
+        }
         printf("after %s: %d of %d stores within 4200 away from every road, %d of the %d nearest\n", c.name, astray,
                n, near_astray, g_near_store_count);
         EXPECT_EQ(astray, 0) << c.name;
