@@ -13,6 +13,8 @@
 
 const float CHASE_DISTANCES[5] = {5.5f, 7.5f, 10.5f, 15.0f, 22.0f};
 const float CHASE_HEIGHTS[5] = {2.0f, 2.7f, 4.0f, 6.5f, 10.5f};
+// How many canvas rows the Car page lifts the car above the centre row.
+constexpr float CAR_PAGE_LIFT_ROWS = 74.0f;
 
 CameraSmooth g_cam_smooth;
 
@@ -52,6 +54,9 @@ void camera_orbit_car(CameraShot *shot) {
     shot->eye[2] = g_car_pos[2] + 7.2f * cosf(a);
     shot->eye[1] = fmaxf(shot->eye[1], terrain_height_cached(shot->eye[0], shot->eye[2]) + 0.8f);
     look_at(shot, g_car_pos[0], g_car_pos[1] + 0.7f, g_car_pos[2]);
+    // The Car page dims the rows from 92 down under its options: the view
+    // tilts down there so that the turning car sits in the clear rows above.
+    if (g_page == PAGE_CAR && g_focal > 0.0f) shot->pitch -= atanf(CAR_PAGE_LIFT_ROWS / g_focal);
     shot->mode = 2;
 }
 

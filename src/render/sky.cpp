@@ -32,7 +32,10 @@ static void sky_gradient() {
     float fy = g_cam_rot[7];
     if (fy < -1.0f) fy = -1.0f;
     if (fy > 1.0f) fy = 1.0f;
-    float hy = g_screen_c[1] - tanf(asinf(fy)) * g_focal;
+    // A level direction lands at cy + focal·tan(pitch): looking up moves the
+    // horizon down the image, so the gradient starts where the fogged land
+    // meets the sky.
+    float hy = g_screen_c[1] + tanf(asinf(fy)) * g_focal;
     for (int k = 0; k < CANVAS_H; k++) {
         float t = clamp01((hy - (float)k) / 216.0f);
         uint32_t c = t < 0.3f ? colour_lerp(g_fog_rgb, g_sky_mid, t / 0.3f)

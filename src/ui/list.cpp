@@ -47,10 +47,13 @@ static void right_text(const char *text, int x1, int y, uint16_t colour) {
     text_draw(g_font_small, text, x1 - g_font_small->cell_w * (int)strlen(text), y, colour);
 }
 
-// Names are shown NUL-terminated whatever the stored bytes hold.
-static void name_text(const char *name, int x, int y, int selected) {
+// Names are shown NUL-terminated whatever the stored bytes hold, and cut
+// where they would run past the list's right column x1.
+static void name_text(const char *name, int x, int x1, int y, int selected) {
     char buf[28];
-    snprintf(buf, sizeof buf, "%.27s", name);
+    int room = (x1 - x) / g_font_small->cell_w;
+    if (room < 0) room = 0;
+    snprintf(buf, sizeof buf, "%.*s", room < 27 ? room : 27, name);
     text_draw(g_font_small, buf, x, y, selected ? UI_HIGHLIGHT : UI_WHITE);
 }
 
@@ -77,7 +80,7 @@ void list_cell_store_item(int index, int x0, int x1, int y, int selected) {
     const CollectionItem *q = g_store_rows[index];
     if (!q) return;
     const int32_t p = item_price(q);
-    name_text(q->name, x0, y, selected);
+    name_text(q->name, x0, x1, y, selected);
     int m = 0;
     for (int i = 0; i < g_collection_count; i++) m += g_collection[i].kind == q->kind && g_collection[i].variant == q->variant;
     char t[32];
@@ -88,7 +91,7 @@ void list_cell_store_item(int index, int x0, int x1, int y, int selected) {
 
 void list_cell_sell_item(int index, int x0, int x1, int y, int selected) {
     const CollectionItem &e = g_collection[index];
-    name_text(e.name, x0, y, selected);
+    name_text(e.name, x0, x1, y, selected);
     char t[24];
     snprintf(t, sizeof t, "$%d", item_sell_price(&e, &g_store_visit));
     right_text(t, x1, y, zone_colour565(e.zone));
@@ -96,7 +99,7 @@ void list_cell_sell_item(int index, int x0, int x1, int y, int selected) {
 
 void list_cell_collection_item(int index, int x0, int x1, int y, int selected) {
     const CollectionItem &e = g_collection[index];
-    name_text(e.name, x0, y, selected);
+    name_text(e.name, x0, x1, y, selected);
     const char *zone = BIOME_NAMES[e.zone & 7];
     right_text(zone ? zone : "", x1, y, zone_colour565(e.zone));
 }

@@ -1,6 +1,7 @@
 #include "world/store_sites.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "world/biome.h"
 #include "world/hash.h"
@@ -20,6 +21,33 @@ constexpr float ORIGIN_KEEP_OUT = 220.0f;
 // The four ground samples 9 out on each diagonal stay within this of the
 // site's height.
 constexpr float SITE_FLATNESS = 2.5f;
+
+// The seed and the world rows the cache's judgements were made under. The
+// key holds only the line, the slot and the seed, while a judgement also
+// follows the terrain, the road lines, the overpasses and the biomes; when
+// any of these settings differs from the last query the cache is emptied,
+// so a store never stays where an earlier road ran.
+struct SiteCacheWorld {
+    int32_t seed;
+    int32_t rows[SETTING_SAUCERS - SETTING_HILLS + 1];
+    uint8_t start_anywhere;
+    uint8_t set;
+};
+SiteCacheWorld s_cache_world;
+
+void site_cache_check_world() {
+    SiteCacheWorld now = {};
+    now.seed = g_settings[SETTING_SEED];
+    for (int r = SETTING_HILLS; r <= SETTING_SAUCERS; r++) now.rows[r - SETTING_HILLS] = g_settings[r];
+    now.start_anywhere = g_start_anywhere;
+    now.set = 1;
+    bool same = s_cache_world.set && now.seed == s_cache_world.seed &&
+                now.start_anywhere == s_cache_world.start_anywhere;
+    for (int i = 0; same && i < SETTING_SAUCERS - SETTING_HILLS + 1; i++) same = now.rows[i] == s_cache_world.rows[i];
+    if (same) return;
+    memset(g_site_cache, 0, sizeof g_site_cache);
+    s_cache_world = now;
+}
 
 }  // namespace
 
@@ -46,7 +74,12 @@ StoreSite store_candidate_judge(int32_t line, int32_t k, int32_t t) {
 
     float p[3], dx, dz;
     road_point(t == 0 ? ROAD_NS : ROAD_EW, line, p, &dx, &dz, q);
-    float o = (t == 0 && road_ns_is_wide(line)) ? 25.2f : 21.4f;
+    const bool wide = t == 0 && road_ns_is_wide(line);
+    float o = wide ? 25.2f : 21.4f;
+    // The road distance of a wide road reads its extra half width short, so
+    // the site's own road reads 21.4 on every line; another road must stay
+    // more than 3 nearer than that to leave the site alone.
+    const float own_reading = wide ? o - WIDE_ROAD_EXTRA : o;
     float x = p[0] + sigma * o * dz;
     float z = p[2] - sigma * o * dx;
     site.x = x;
@@ -55,7 +88,7 @@ StoreSite store_candidate_judge(int32_t line, int32_t k, int32_t t) {
     float h = terrain_height(x, z);
 
     bool valid = exists && h > 0.8f && fabsf(x) + fabsf(z) > ORIGIN_KEEP_OUT &&
-                 road_nearest(nullptr, ROAD_FLAG_STREETS, x, z) > o - 3.0f &&
+                 road_nearest(nullptr, ROAD_FLAG_STREETS, x, z) > own_reading - 3.0f &&
                  overpass_deck_height(p[0], p[2]) < -1e8f && overpass_embankment(p[0], p[2]) <= 0.0f;
     if (valid) {
         const float corners[4][2] = {{-9.0f, -9.0f}, {9.0f, -9.0f}, {-9.0f, 9.0f}, {9.0f, 9.0f}};
@@ -73,6 +106,7 @@ StoreSite store_candidate_judge(int32_t line, int32_t k, int32_t t) {
 }
 
 int32_t store_sites_near(StoreSite *out, int32_t max, float x, float z, float radius) {
+    site_cache_check_world();
     int32_t count = 0;
     for (int32_t t = 0; t < 2; t++) {
         float spacing = t == 0 ? ROAD_NS_SPACING : ROAD_EW_SPACING;

@@ -9,7 +9,8 @@ constexpr int STORE_SITE_CACHE_SIZE = 512;
 constexpr float STORE_SITE_SPACING = 1300.0f;
 
 // Every candidate judged, good (valid 1) or rejected (valid 0). Keys are
-// odd, so a zero entry never matches. Never cleared: keys carry the seed.
+// odd, so a zero entry never matches. Emptied by the next query after the
+// seed, a world row or the Start Area changes.
 extern StoreSite g_site_cache[STORE_SITE_CACHE_SIZE];
 
 // The store sites within radius of (x, z), at most max of them: the

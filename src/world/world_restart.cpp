@@ -6,6 +6,7 @@
 #include "world/chunks.h"
 #include "world/debris_particles.h"
 #include "world/road_lines.h"
+#include "world/store_scan.h"
 #include "world/traffic.h"
 #include "world/world_caches.h"
 #include "world/game_time.h"
@@ -15,8 +16,12 @@ void world_restart() {
     if (g_chunks)
         for (int i = 0; i < CHUNK_RING_SLOTS; i++) g_chunks[i].ready = 0;
     // The terrain rows and the crossing cache follow the seed and the world
-    // rows; the store-site cache is keyed by the seed and stays.
+    // rows; the store-site cache empties itself when those differ from the
+    // ones it was filled under, and otherwise stays.
     world_caches_clear();
+    // The nearest stores are looked up again at the next world step, so the
+    // HUD never points at a store of the world before.
+    g_store_scan_timer = 0.0f;
     debris_pool_clear();
     traffic_slots_clear();
     if (g_new_world) {

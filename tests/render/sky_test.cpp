@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/game_state.h"
@@ -10,6 +11,7 @@
 #include "render/frame.h"
 #include "render/lowbias.h"
 #include "render/scene_stages.h"
+#include "render/scene.h"
 #include "render/sky.h"
 
 // A clear, cloudless sky of known colours, seen by a camera looking along a
@@ -94,6 +96,50 @@ TEST_F(SkyTest, GradientFromHorizonToZenith) {
     // The overlay is cleared for the 2-D layer and the image is marked new.
     for (int k = 0; k < g_canvas_w * 240; k += 101) EXPECT_EQ(g_overlay[k], OVERLAY_CLEAR);
     EXPECT_EQ(g_sky_dirty, 1);
+}
+
+// The gradient's horizon is where a level direction projects, whichever way
+// the chase or hood camera pitches: fogged land meets the horizon colour
+// with no pale seam, and looking up leaves no flat band.
+TEST_F(SkyTest, GradientHorizonFollowsTheCameraPitch) {
+    set_sun(0.0f, -1.0f, 0.0f);
+    const int32_t saved_preview = g_settings[SETTING_PREVIEW_START];
+    g_settings[SETTING_PREVIEW_START] = -1;
+    g_level_camera = 0;
+    const float yaw = 0.7f;
+    const float level[3] = {sinf(yaw), 0.0f, cosf(yaw)};
+    const float pitches[] = {-0.2f, -0.08f, 0.0f, 0.08f, 0.2f};
+    for (float pitch : pitches) {
+        camera_set(10.0f, 5.0f, -20.0f, yaw, pitch, 0.0f);
+        float hx, hy;
+        ASSERT_TRUE(sky_project(level, &hx, &hy)) << pitch;
+        // Looking down lifts the horizon above the centre, looking up lowers it.
+        if (pitch < 0.0f) {
+            EXPECT_LT(hy, 120.0f) << pitch;
+        } else if (pitch > 0.0f) {
+            EXPECT_GT(hy, 120.0f) << pitch;
+        }
+        sky_paint();
+        int off = 0, first_off = -1;
+        for (int y = 0; y < 240; y++) {
+            float t = (hy - (float)y) / 216.0f;
+            t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+            uint32_t c = t < 0.3f ? colour_lerp(g_fog_rgb, g_sky_mid, t / 0.3f)
+                                  : colour_lerp(g_sky_mid, g_sky_zenith, (t - 0.3f) / 0.7f);
+            const int want = rgb_to_565(c), got = px(200, y);
+            // One step of a 5-6-5 field at most, for the rounding of the row.
+            const bool near = abs((got >> 11) - (want >> 11)) <= 1 &&
+                              abs(((got >> 5) & 63) - ((want >> 5) & 63)) <= 1 && abs((got & 31) - (want & 31)) <= 1;
+            if (!near && first_off < 0) first_off = y;
+            off += near ? 0 : 1;
+        }
+        EXPECT_EQ(off, 0) << "pitch " << pitch << ", horizon row " << hy << ", first wrong row " << first_off;
+        // Every row from the projected horizon down is the fog colour.
+        int not_fog = 0;
+        for (int y = (int)ceilf(hy); y < 240; y++) not_fog += px(5, y) != rgb_to_565(g_fog_rgb);
+        EXPECT_EQ(not_fog, 0) << "pitch " << pitch;
+    }
+    g_settings[SETTING_PREVIEW_START] = saved_preview;
 }
 
 TEST_F(SkyTest, NoonSunDisc) {

@@ -136,3 +136,105 @@ TEST_F(Pages, EverySettingsPageDrawsWithoutTouchingOtherRows) {
     EXPECT_EQ(px(5, 120), OVERLAY_SHADE);
     g_page = PAGE_GARAGE;
 }
+
+#include "persist/store_stock.h"
+#include "world/seen_cars.h"
+
+namespace {
+
+// Every text of the page stays inside its panel: nothing but the dimming
+// in the left panel's margin (the last 5 columns before the bright part)
+// and in its first 5 columns, and nothing in the last 3 columns of the
+// bright part nor in its middle rows (20..159, above the caption), which
+// only a left-panel text running over the edge could reach.
+int store_page_texts_outside(const Pages &t, const char *what) {
+    const int W = g_canvas_w, P = W * 62 / 100;
+    int outside = 0;
+    for (int y = 0; y < 240; y++) {
+        for (int x = 0; x < W; x++) {
+            const uint16_t p = t.px(x, y);
+            const bool margin = (x >= P - 5 && x < P) || x < 5;
+            const bool right_edge = x >= W - 3;
+            const bool right_middle = x >= P && y >= 20 && y < 160;
+            if (margin && p != OVERLAY_SHADE) outside++;
+            if ((right_edge || right_middle) && p != OVERLAY_CLEAR) outside++;
+        }
+    }
+    if (outside) printf("%s at %d: %d pixels outside the panels\n", what, W, outside);
+    return outside;
+}
+
+}  // namespace
+
+// A store visited in the Autumn Woods (the longest zone name), entered and
+// walked through with the keys on every canvas width from 240 to 720 (the
+// narrowest, 4:3 at 320 and 16:9 at 426 among them): the menu, the Buy page with no cars, the kinds, the items with
+// the longest names and their caption, and the Sell page full and empty.
+TEST_F(Pages, StorePageTextsStayInsideTheirPanels) {
+    const char LONG_NAME[] = "Ancient Lifeguard Tower Two";   // 27 characters
+    auto stock_fill = [&] {
+        for (int i = 0; i < STORE_STOCK_MAX; i++) {
+            g_store_stock[i] = {};
+            g_store_stock[i].category = CATEGORY_BUILDINGS;
+            g_store_stock[i].kind = 21;   // Lifeguard Tower
+            g_store_stock[i].zone = 6;
+            strcpy(g_store_stock[i].name, LONG_NAME);
+        }
+        g_store_stock_count = STORE_STOCK_MAX;
+    };
+    for (int W = 240; W <= 720; W += 2) {
+        StoreSite site = {};
+        site.x = 90000.0f;   // nothing of the world stands near it
+        site.z = 90000.0f;
+        site.zone = 6;
+        site.valid = 1;
+        g_seen_car_count = 0;
+        g_collection_count = 0;
+        g_coins = 1234567;
+        store_open(&site);
+        ASSERT_EQ(g_page, PAGE_STORE);
+        stock_fill();
+        auto draw = [&](const char *what) {
+            SetUp();
+            g_canvas_w = W;
+            page_draw();
+            EXPECT_EQ(store_page_texts_outside(*this, what), 0) << what << " at " << W;
+        };
+        draw("menu");
+        ui_key_action(KEY_RETURN);   // Buy
+        ASSERT_EQ(g_store_page, STORE_BUY);
+        g_stock_timer = 0.0f;   // the page rebuilds the stock: no cars here
+        draw("buy");
+        EXPECT_EQ(g_store_stock_count, 0);
+        stock_fill();
+        ui_key_action(KEY_DOWN);
+        ui_key_action(KEY_DOWN);
+        ui_key_action(KEY_RETURN);   // Buildings
+        ASSERT_EQ(g_store_page, STORE_KINDS);
+        draw("kinds");
+        ui_key_action(KEY_RETURN);   // Lifeguard Tower
+        ASSERT_EQ(g_store_page, STORE_ITEMS);
+        draw("items");
+        EXPECT_NE(g_preview_item, nullptr);
+        ui_key_action(KEY_ESCAPE);
+        ui_key_action(KEY_ESCAPE);
+        ui_key_action(KEY_ESCAPE);
+        ASSERT_EQ(g_store_page, STORE_MENU);
+        for (int i = 0; i < 20; i++) {
+            g_collection[i] = g_store_stock[0];
+            g_collection[i].category = CATEGORY_ANIMALS;
+        }
+        g_collection_count = 20;
+        ui_key_action(KEY_DOWN);
+        ui_key_action(KEY_RETURN);   // Sell
+        ASSERT_EQ(g_store_page, STORE_SELL);
+        g_store_cursor[3] = 19;
+        draw("sell");
+        g_collection_count = 0;
+        draw("sell, nothing");
+    }
+    g_store_stock_count = 0;
+    g_collection_count = 0;
+    g_coins = 0;
+    g_page = PAGE_GARAGE;
+}

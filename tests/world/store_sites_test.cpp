@@ -1,14 +1,34 @@
 // Store sites: candidates, the validity test, the cache and the query order.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include "game/game_state.h"
+#include "ui/page_machine.h"
+#include "ui/page_state.h"
+#include "ui/ui_services.h"
 
 #include "world/biome.h"
 #include "world/chunk_test_env.h"
 #include "world/hash.h"
 #include "world/road_lines.h"
+#include "world/road_nearest.h"
+#include "world/store_scan.h"
 #include "world/store_sites.h"
 
 class StoreSitesTest : public ChunkWorldTest {};
+
+// The true distance from (x, z) to the centre line L of direction t,
+// searched along the line.
+static float centre_line_distance(int32_t t, int32_t L, float x, float z) {
+    float best = 1e9f;
+    for (float u = -60.0f; u <= 60.0f; u += 0.05f) {
+        float px = t == 0 ? road_ns_x(L, z + u) : x + u;
+        float pz = t == 0 ? z + u : road_ew_z(L, x + u);
+        best = fminf(best, sqrtf((x - px) * (x - px) + (z - pz) * (z - pz)));
+    }
+    return best;
+}
 
 TEST_F(StoreSitesTest, CandidateHashes) {
     uint32_t s = 777u;
@@ -84,35 +104,112 @@ TEST_F(StoreSitesTest, RadiusZeroFindsOnlyASiteExactlyThere) {
     EXPECT_EQ(store_sites_near(one, 4, sites[0].x + 0.5f, sites[0].z, 0.0f), 0);
 }
 
-// The cache keeps a judgement once made: a world row that changes the
-// terrain at the same seed leaves a cached site as it was judged, even when
-// a fresh judgement would now reject it.
-TEST_F(StoreSitesTest, CachedJudgementsSurviveARowChange) {
-    StoreSite sites[200];
-    int n = store_sites_near(sites, 200, 0.0f, 0.0f, 9000.0f);
-    int checked = 0;
-    for (int i = 0; i < n && checked == 0; i++) {
-        set_row(SETTING_HILLS, 4);
-        // Which candidate is this? Search the lines near it.
-        for (int32_t t = 0; t < 2 && checked == 0; t++) {
-            for (int32_t L = -8; L <= 8 && checked == 0; L++) {
-                for (int32_t k = -8; k <= 8; k++) {
-                    if ((store_candidate_key_raw(L, k, t) | 1u) != sites[i].id) continue;
-                    StoreSite fresh = store_candidate_judge(L, k, t);
-                    if (fresh.valid) break;
-                    StoreSite one[4];
-                    int m = store_sites_near(one, 4, sites[i].x, sites[i].z, 0.5f);
-                    if (m == 1) {
-                        EXPECT_EQ(memcmp(&one[0], &sites[i], sizeof(StoreSite)), 0);
-                        checked++;
-                    }
-                    break;
-                }
-            }
+// Whether a site stands at its design distance from some road line near it:
+// 25.2 from a wide north-south line, 21.4 from any other.
+static bool beside_a_road(const StoreSite &s) {
+    const int32_t n = (int32_t)floorf(s.x / ROAD_NS_SPACING + 0.5f);
+    const int32_t m = (int32_t)floorf(s.z / ROAD_EW_SPACING + 0.5f);
+    for (int32_t L = n - 1; L <= n + 1; L++)
+        if (fabsf(centre_line_distance(0, L, s.x, s.z) - (road_ns_is_wide(L) ? 25.2f : 21.4f)) < 0.1f) return true;
+    for (int32_t L = m - 1; L <= m + 1; L++)
+        if (fabsf(centre_line_distance(1, L, s.x, s.z) - 21.4f) < 0.1f) return true;
+    return false;
+}
+
+// The player changes a world row on the World page and leaves it: the world
+// restarts, and every store the world step then lists near the car stands
+// beside a road of the new world, judged afresh.
+TEST_F(StoreSitesTest, ARowChangeOnTheWorldPageMovesTheStoresWithTheRoads) {
+    struct Case {
+        const char *name;
+        int cursor;   // World page row
+        int setting;
+    };
+    const Case cases[] = {
+        {"Hills", 1, SETTING_HILLS}, {"Road Curves", 2, SETTING_ROAD_CURVES}, {"Area Size", 8, SETTING_AREA_SIZE}};
+    const float saved_pos[3] = {g_car_pos[0], g_car_pos[1], g_car_pos[2]};
+    const int32_t saved_page = g_page, saved_return = g_return_page;
+    g_rings = 2;
+    for (const Case &c : cases) {
+        SetUp();
+        g_rings = 2;
+        g_new_world = 0;
+        g_car_pos[0] = road_ns_x(2, 5200.0f);
+        g_car_pos[1] = 0.0f;
+        g_car_pos[2] = 5200.0f;
+        g_store_scan_timer = 0.0f;
+        store_scan_step(0.016f);
+        ASSERT_GT(g_near_store_count, 0) << c.name;
+
+        g_page = PAGE_WORLD;
+        g_return_page = PAGE_PAUSE;
+        g_world_cursor = 0;
+        for (int i = 0; i < c.cursor; i++) ui_key_action(KEY_DOWN);
+        ui_key_action(KEY_RIGHT);
+        ASSERT_EQ(g_settings[c.setting], 3) << c.name;
+        ui_key_action(KEY_ESCAPE);
+        ASSERT_EQ(g_page, PAGE_PAUSE) << c.name;
+
+        // The first world step after the restart lists the new stores.
+        store_scan_step(0.016f);
+        StoreSite sites[STORE_LIST_MAX];
+        const int n = store_sites_near(sites, STORE_LIST_MAX, g_car_pos[0], g_car_pos[2], 4200.0f);
+        ASSERT_GT(n, 4) << c.name;
+        int astray = 0;
+        for (int i = 0; i < n; i++) {
+            astray += beside_a_road(sites[i]) ? 0 : 1;
+            // The cached answer is the judgement the new world gives.
+            bool fresh = false;
+            for (int32_t t = 0; t < 2 && !fresh; t++)
+                for (int32_t L = -8; L <= 8 && !fresh; L++)
+                    for (int32_t k = -8; k <= 8 && !fresh; k++)
+                        if ((store_candidate_key_raw(L, k, t) | 1u) == sites[i].id) {
+                            StoreSite f = store_candidate_judge(L, k, t);
+                            EXPECT_EQ(memcmp(&f, &sites[i], sizeof f), 0) << c.name << " site " << i;
+                            fresh = true;
+                        }
+            EXPECT_TRUE(fresh) << c.name << " site " << i;
         }
-        set_row(SETTING_HILLS, 2);
+        int near_astray = 0;
+        for (int i = 0; i < g_near_store_count; i++) {
+            near_astray += beside_a_road(g_near_stores[i]) ? 0 : 1;
+            // The HUD's stores are stores of the new world.
+            bool listed = false;
+            for (int j = 0; j < n && !listed; j++) listed = memcmp(&sites[j], &g_near_stores[i], sizeof(StoreSite)) == 0;
+            EXPECT_TRUE(listed) << c.name << " nearest " << i;
+        }
+        printf("after %s: %d of %d stores within 4200 away from every road, %d of the %d nearest\n", c.name, astray,
+               n, near_astray, g_near_store_count);
+        EXPECT_EQ(astray, 0) << c.name;
+        EXPECT_EQ(near_astray, 0) << c.name;
     }
-    EXPECT_EQ(checked, 1);
+    memcpy(g_car_pos, saved_pos, sizeof saved_pos);
+    g_page = saved_page;
+    g_return_page = saved_return;
+}
+
+// The cache still answers for the same seed and rows: a candidate judged
+// invalid is not judged again, and a query repeated after a row goes back
+// to what it was finds the same sites.
+TEST_F(StoreSitesTest, TheCacheHoldsWhileTheWorldStaysTheSame) {
+    StoreSite first[200], again[200];
+    const int n = store_sites_near(first, 200, 0.0f, 0.0f, 3000.0f);
+    ASSERT_GT(n, 2);
+    // Plant a judgement no fresh look would make: it is served while the
+    // world stays the same.
+    int planted = -1;
+    for (int i = 0; i < STORE_SITE_CACHE_SIZE && planted < 0; i++)
+        if (g_site_cache[i].id == first[0].id) planted = i;
+    ASSERT_GE(planted, 0);
+    g_site_cache[planted].x += 1.0f;
+    EXPECT_EQ(store_sites_near(again, 200, 0.0f, 0.0f, 3000.0f), n);
+    EXPECT_EQ(again[0].x, first[0].x + 1.0f);
+    // A changed row empties the cache; going back judges afresh.
+    set_row(SETTING_HILLS, 4);
+    store_sites_near(again, 200, 0.0f, 0.0f, 3000.0f);
+    set_row(SETTING_HILLS, 2);
+    EXPECT_EQ(store_sites_near(again, 200, 0.0f, 0.0f, 3000.0f), n);
+    for (int i = 0; i < n; i++) EXPECT_EQ(memcmp(&again[i], &first[i], sizeof(StoreSite)), 0) << i;
 }
 
 TEST_F(StoreSitesTest, InvalidCandidatesAreCachedToo) {
@@ -133,35 +230,57 @@ TEST_F(StoreSitesTest, InvalidCandidatesAreCachedToo) {
     EXPECT_GT(valid, 0);
 }
 
-// Sites on the wide north-south lines stand 25.2 from the centre line, but
-// the road distance of a wide road reads 3.8 short of that, so the "no
-// other road through it" test (distance > offset − 3) rejects them unless
-// the line bends. Count them around the start.
-TEST_F(StoreSitesTest, WideLineSitesAroundTheStart) {
-    int wide_candidates = 0, wide_valid = 0, narrow_valid = 0, ew_valid = 0;
-    const float radius = 9000.0f;
-    for (int32_t L = -7; L <= 7; L++) {
-        for (int32_t k = -8; k <= 7; k++) {
-            StoreSite s = store_candidate_judge(L, k, 0);
-            if (s.x * s.x + s.z * s.z > radius * radius) continue;
-            bool exists = ((store_candidate_value(L, k, 0) >> 24) & 7u) != 0;
-            if (road_ns_is_wide(L)) {
-                wide_candidates += exists;
-                wide_valid += s.valid;
-            } else {
-                narrow_valid += s.valid;
-            }
+// Sites on the wide north-south lines stand 25.2 from the centre line, the
+// others 21.4: 17 from the edge on every road. Over a large area a wide
+// line keeps about as many of its candidates as the other lines do, and
+// every valid site stands at its design distance from its own line.
+TEST_F(StoreSitesTest, WideLineSitesStandLikeTheOthers) {
+    struct Tally {
+        int candidates = 0, valid = 0;
+    };
+    Tally wide, narrow, ew;
+    int off_distance = 0;
+    auto judge = [&](int32_t L, int32_t k, int32_t t, Tally *tally) {
+        StoreSite s = store_candidate_judge(L, k, t);
+        tally->candidates += ((store_candidate_value(L, k, t) >> 24) & 7u) != 0;
+        if (!s.valid) return;
+        tally->valid++;
+        const float design = t == 0 && road_ns_is_wide(L) ? 25.2f : 21.4f;
+        const float d = centre_line_distance(t, L, s.x, s.z);
+        if (fabsf(d - design) > 0.1f) {
+            off_distance++;
+            printf("site %d/%d of direction %d stands %.2f from its line\n", L, k, t, d);
+        }
+    };
+    for (int32_t L = -12; L <= 12; L++)
+        for (int32_t k = -14; k <= 13; k++) judge(L, k, 0, road_ns_is_wide(L) ? &wide : &narrow);
+    for (int32_t L = -18; L <= 18; L++)
+        for (int32_t k = -14; k <= 13; k++) judge(L, k, 1, &ew);
+    printf("store sites: wide north-south %d of %d candidates, other north-south %d of %d, east-west %d of %d\n",
+           wide.valid, wide.candidates, narrow.valid, narrow.candidates, ew.valid, ew.candidates);
+    ASSERT_GT(wide.candidates, 100);
+    ASSERT_GT(narrow.valid, 50);
+    // The wide lines keep at least two thirds of the other lines' share.
+    const float wide_share = (float)wide.valid / (float)wide.candidates;
+    const float narrow_share = (float)narrow.valid / (float)narrow.candidates;
+    EXPECT_GT(wide_share, 0.667f * narrow_share) << wide_share << " against " << narrow_share;
+    EXPECT_EQ(off_distance, 0);
+}
+
+// From the car on a wide highway the world step's scan lists stores beside
+// that highway.
+TEST_F(StoreSitesTest, TheScanFromAWideHighwayFindsItsStores) {
+    StoreSite sites[160];
+    const float z = 3000.0f;
+    const int n = store_sites_near(sites, 160, road_ns_x(1, z), z, 4200.0f);
+    int beside = 0;
+    for (int i = 0; i < n; i++) {
+        RoadHit hit;
+        road_nearest(&hit, ROAD_FLAG_STREETS, sites[i].x, sites[i].z);
+        if (hit.type == ROAD_NS && hit.index == 1) {
+            beside++;
+            EXPECT_NEAR(hit.distance + WIDE_ROAD_EXTRA, 25.2f, 0.5f);
         }
     }
-    for (int32_t L = -10; L <= 10; L++)
-        for (int32_t k = -8; k <= 7; k++) {
-            StoreSite s = store_candidate_judge(L, k, 1);
-            if (s.x * s.x + s.z * s.z <= radius * radius) ew_valid += s.valid;
-        }
-    printf("store sites within 9000 of the origin: wide north-south %d of %d candidates, other north-south %d, "
-           "east-west %d\n",
-           wide_valid, wide_candidates, narrow_valid, ew_valid);
-    EXPECT_GT(wide_candidates, 10);
-    EXPECT_GT(narrow_valid + ew_valid, 20);
-    EXPECT_LT(wide_valid * 10, wide_candidates);
+    EXPECT_GT(beside, 0);
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "render/draw_list.h"
 #include "render/frame.h"
 #include "render/mesh.h"
+#include "ui/page_machine.h"
+#include "ui/page_state.h"
 #include "ui/text.h"
 
 namespace {
@@ -277,4 +280,54 @@ TEST_F(Frame, AutomaticGasDrivesTheFirstFrames) {
     frame(0.05f);
     EXPECT_LT(g_car_speed, moving);
     EXPECT_EQ(g_test_env_cache[0], 0);
+}
+
+// The canvas row where a world point lands through the frame's camera.
+static float projected_row(float x, float y, float z) {
+    const float d[3] = {x - g_cam_pos[0], y - g_cam_pos[1], z - g_cam_pos[2]};
+    const float up = g_cam_rot[3] * d[0] + g_cam_rot[4] * d[1] + g_cam_rot[5] * d[2];
+    const float depth = g_cam_rot[6] * d[0] + g_cam_rot[7] * d[1] + g_cam_rot[8] * d[2];
+    return g_screen_c[1] - g_focal * up / depth;
+}
+
+// Opened from the garage menu, the Car page dims rows 92..239 under its
+// options; the garage view turning around the car keeps the car's centre
+// and its roof above them, at 4:3 and at 16:9, all the way round.
+TEST_F(Frame, TheCarPageKeepsTheCarInTheClearRows) {
+    car_rebuild();
+    const float h = g_car_stats.height, l = g_car_stats.half_length, w = g_car_stats.half_width;
+    ASSERT_GT(h, 0.5f);
+    const int sizes[2][2] = {{640, 480}, {854, 480}};
+    for (const auto &size : sizes) {
+        canvas_set_projection(size[0], size[1]);
+        g_page = PAGE_GARAGE;
+        g_menu_cursor = 0;
+        ui_key_action(KEY_DOWN);
+        ui_key_action(KEY_RETURN);
+        ASSERT_EQ(g_page, PAGE_CAR);
+        float lowest_centre = -1e9f, lowest_top = -1e9f;
+        for (int i = 0; i < 8; i++) {
+            g_game_time = 3.1f * (float)i;   // a different side of the car each time
+            frame(0.016f);
+            const float *m = g_car_rot;
+            lowest_centre = fmaxf(lowest_centre, projected_row(g_car_pos[0], g_car_pos[1] + 0.5f * h, g_car_pos[2]));
+            for (int c = 0; c < 4; c++) {
+                const float sx = (c & 1) ? w : -w, sz = (c & 2) ? l : -l;
+                lowest_top = fmaxf(lowest_top, projected_row(g_car_pos[0] + m[0] * sx + m[1] * h + m[2] * sz,
+                                                             g_car_pos[1] + m[3] * sx + m[4] * h + m[5] * sz,
+                                                             g_car_pos[2] + m[6] * sx + m[7] * h + m[8] * sz));
+            }
+        }
+        printf("Car page, canvas %d: car centre down to row %.1f, roof corners down to row %.1f\n", g_canvas_w,
+               lowest_centre, lowest_top);
+        EXPECT_LT(lowest_centre, 92.0f) << g_canvas_w;
+        EXPECT_LT(lowest_top, 92.0f) << g_canvas_w;
+        EXPECT_GT(lowest_centre, 20.0f) << g_canvas_w;   // still below the title
+
+        // The garage menu itself keeps its view on the centre row.
+        ui_key_action(KEY_ESCAPE);
+        ASSERT_EQ(g_page, PAGE_GARAGE);
+        frame(0.016f);
+        EXPECT_NEAR(projected_row(g_car_pos[0], g_car_pos[1] + 0.7f, g_car_pos[2]), 120.0f, 0.5f);
+    }
 }
