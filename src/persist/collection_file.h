@@ -4,8 +4,14 @@
 
 #include "persist/collection.h"
 
-constexpr int ITEMS_TEXT_SIZE = 25600;
-constexpr int ITEMS_TEXT_LIMIT = 25520;   // a line starts only while the text is shorter
+// The longest line the writer makes: four bytes of three digits, two
+// coordinates of at most 40 characters ("%.0f" of -FLT_MAX), the look block
+// of five bytes, a name of 27 characters, the spaces and the line feed.
+constexpr int ITEM_LINE_MAX = 148;
+// Room for a full collection of such lines and the terminator, so no entry
+// is ever cut from the file.
+constexpr int ITEMS_TEXT_SIZE = COLLECTION_MAX * ITEM_LINE_MAX + 1;
+constexpr int ITEMS_TEXT_LIMIT = ITEMS_TEXT_SIZE - ITEM_LINE_MAX;   // a line starts only while the text is shorter
 
 extern char g_items_text[ITEMS_TEXT_SIZE];
 

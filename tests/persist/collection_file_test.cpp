@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cstdlib>
 
@@ -156,23 +158,47 @@ TEST_F(CollectionFile, AtMost400ItemsAndBlankLinesVanish) {
     EXPECT_EQ(g_collection_count, 1);
 }
 
-TEST_F(CollectionFile, LongCollectionsStopAtTheTextLimit) {
+// The longest line the writer can make: every byte at three digits, both
+// coordinates at -FLT_MAX (40 characters) and a 27-character name.
+TEST_F(CollectionFile, LongestLineIsTheSizedOne) {
+    CollectionItem e = item(255, 255, 255, 255, -FLT_MAX, -FLT_MAX, "Twenty-Seven Characters Ok!");
+    e.paint = e.wheels = e.pattern = e.pattern_colour = e.lights = 255;
+    char line[512];
+    EXPECT_EQ(item_line_format(&e, line, sizeof line), ITEM_LINE_MAX) << line;
+    g_collection_count = COLLECTION_MAX;
+    for (int i = 0; i < COLLECTION_MAX; i++) g_collection[i] = e;
+    std::vector<char> buf(ITEMS_TEXT_SIZE);
+    EXPECT_EQ(item_lines_append(buf.data(), buf.size(), 0, ITEMS_TEXT_LIMIT),
+              (size_t)COLLECTION_MAX * ITEM_LINE_MAX);
+}
+
+// A full collection of the longest lines that read back as themselves
+// (renamed entries, far stores, full look blocks) survives a save and load.
+TEST_F(CollectionFile, FullCollectionOfLongestLinesRoundTrips) {
     g_collection_count = COLLECTION_MAX;
     for (int i = 0; i < COLLECTION_MAX; i++) {
-        g_collection[i] = item(0, 208, 255, 7, -1234567.0f, -7654321.0f, "Twenty-Seven Characters Ok");
-        g_collection[i].paint = 24;
+        const float x = i % 2 ? -FLT_MAX : FLT_MAX;
+        g_collection[i] = item(0, 220, 255, 7, x, -x, "Twenty-Seven Characters Ok!");
+        g_collection[i].name[0] = (char)('A' + i % 26);
+        g_collection[i].variant = (uint8_t)i;
+        g_collection[i].paint = g_collection[i].wheels = g_collection[i].pattern = 255;
+        g_collection[i].pattern_colour = g_collection[i].lights = 255;
     }
-    char line[512];
-    const int n = item_line_format(&g_collection[0], line, sizeof line);
-    ASSERT_GT(n, 0);
     collection_save();
     const std::string saved = file_text(items_path());
-    // Lines start while the text is shorter than 25,520 bytes, and each is whole.
-    const size_t lines = (ITEMS_TEXT_LIMIT + n - 1) / n;
-    EXPECT_EQ(saved.size(), lines * (size_t)n);
-    EXPECT_EQ(saved.back(), '\n');
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), COLLECTION_MAX);
+    std::vector<CollectionItem> before(g_collection, g_collection + COLLECTION_MAX);
+    g_collection_count = 0;
     collection_load();
-    EXPECT_EQ(g_collection_count, (int32_t)lines);
+    ASSERT_EQ(g_collection_count, COLLECTION_MAX);
+    for (int i = 0; i < COLLECTION_MAX; i++) {
+        const CollectionItem &a = before[(size_t)i], &b = g_collection[i];
+        EXPECT_EQ(std::string(a.name), std::string(b.name)) << i;
+        EXPECT_EQ(a.variant, b.variant) << i;
+        EXPECT_EQ(a.x, b.x) << i;
+        EXPECT_EQ(a.z, b.z) << i;
+        EXPECT_EQ(a.lights, b.lights) << i;
+    }
 }
 
 TEST_F(CollectionFile, ALineLongerThanTheRoomLeftIsDropped) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -170,18 +172,20 @@ TEST_F(WorldFiles, FailedSaveKeepsTheOldFile) {
     EXPECT_STREQ(g_world_msg, "Could Not Save Other");
 }
 
-TEST_F(WorldFiles, LongTextsEndWithWholeLines) {
+TEST_F(WorldFiles, LongTextsKeepEveryLine) {
     char key[16];
     for (int i = 0; i < KV_MAX; i++) {
         snprintf(key, sizeof key, "vk_long_key_%03d", i);
-        kv_set(key, -2000000000);
+        kv_set(key, INT32_MIN);
     }
     g_collection_count = COLLECTION_MAX;
     for (int i = 0; i < COLLECTION_MAX; i++) {
-        g_collection[i] = thing("Twenty-Seven Characters Ok");
+        g_collection[i] = thing("Twenty-Seven Characters Ok!");
         g_collection[i].kind = 220;
-        g_collection[i].x = -1e20f;
-        g_collection[i].z = i == COLLECTION_MAX - 1 ? 3e38f : -1e20f;
+        g_collection[i].variant = 255;
+        g_collection[i].x = -FLT_MAX;
+        g_collection[i].z = -FLT_MAX;
+        g_collection[i].paint = 255;
     }
     std::vector<char> buf(WORLD_TEXT_SIZE);
     const size_t len = world_text_build(buf.data());
@@ -192,10 +196,9 @@ TEST_F(WorldFiles, LongTextsEndWithWholeLines) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '='), KV_MAX);   // every settings line
     const size_t items_at = text.find("\n[items]\n");
     ASSERT_NE(items_at, std::string::npos);
-    // Item lines start only below the limit, so the list is cut short.
+    // The text has room for a full collection of the longest lines.
     const size_t item_lines = (size_t)std::count(text.begin() + (long)items_at + 9, text.end(), '\n');
-    EXPECT_LT(item_lines, (size_t)COLLECTION_MAX);
-    EXPECT_GE(len, (size_t)WORLD_ITEMS_LIMIT);
+    EXPECT_EQ(item_lines, (size_t)COLLECTION_MAX);
 }
 
 TEST_F(WorldFiles, ListSkipsOtherFilesAndSortsByName) {
