@@ -1,9 +1,14 @@
 #include "persist/kv_store.h"
 
 #include <SDL_log.h>
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "persist/data_files.h"
 
 KvStore g_kv;
 int32_t &g_kv_count = g_kv.count;
@@ -107,29 +112,36 @@ bool kv_path_set(const char *home) {
     return true;
 }
 
+// A settings file that is there but cannot be read still holds the seed,
+// the coins and the best score: it is left alone for the whole run.
+static void kv_lock(const char *why) {
+    SDL_Log("%s could not be read (%s): settings are not saved this run, the file stays as it is", g_kv_path, why);
+    g_kv_path[0] = 0;
+}
+
 void kv_load() {
     if (!g_kv_path[0]) return;
     FILE *f = fopen(g_kv_path, "rb");
-    if (!f) return;
+    if (!f) {
+        if (errno != ENOENT) kv_lock(strerror(errno));
+        return;
+    }
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fclose(f);
+        kv_lock("not a file");
+        return;
+    }
     size_t n = fread(g_kv_read_buf, 1, KV_READ_MAX, f);
+    const bool failed = ferror(f) != 0;
+    const int err = errno;
     fclose(f);
+    if (failed) {
+        kv_lock(strerror(err));
+        return;
+    }
     g_kv_read_buf[n] = 0;
     kv_parse(g_kv_read_buf);
-}
-
-// Writes the whole text to the temporary file and moves it over the settings
-// file. Any failure removes the temporary file it made and leaves the old
-// settings file untouched.
-static bool kv_write_file(const char *text, size_t len) {
-    char tmp[KV_PATH_SIZE + 8];
-    snprintf(tmp, sizeof tmp, "%s.tmp", g_kv_path);
-    FILE *f = fopen(tmp, "wb");
-    if (!f) return false;
-    bool ok = fwrite(text, 1, len, f) == len;
-    if (fclose(f) != 0) ok = false;
-    if (ok && rename(tmp, g_kv_path) != 0) ok = false;
-    if (!ok) remove(tmp);
-    return ok;
 }
 
 void kv_save() {
@@ -145,5 +157,5 @@ void kv_save() {
         if (len >= sizeof g_kv_write_buf) len = sizeof g_kv_write_buf - 1;
     }
     // Keep the change pending so the next flush tries again.
-    if (!kv_write_file(g_kv_write_buf, len)) g_kv_dirty = 1;
+    if (!file_replace(g_kv_path, g_kv_write_buf, len)) g_kv_dirty = 1;
 }

@@ -49,7 +49,8 @@ void kv_save();
 // settings file is read or written, and false is returned.
 bool kv_path_set(const char *home);
 // Reads at most 16,383 bytes of the settings file and parses them; a missing
-// or unreadable file leaves the store as it was.
+// file leaves the store as it was. A file that is there but cannot be read
+// is logged and never written over in this run: g_kv_path is emptied.
 void kv_load();
 // Empties the store (count 0, not changed).
 void kv_clear();

@@ -278,6 +278,51 @@ TEST_F(KvStoreTest, LoadOfMissingOrGarbageFile) {
     for (int i = 0; i < g_kv_count; i++) EXPECT_LE(strlen(g_kv_keys[i]), 15u);
 }
 
+// A settings file that is there but cannot be read is never written over in
+// that run. As root no permission bit stops a read, so the failures are a
+// folder at the file's name and a link to a file whose read is an I/O error
+// (reading /proc/self/mem at address 0).
+TEST_F(KvStoreTest, UnreadableFileIsNeverWrittenOver) {
+    const char *forms[] = {"folder", "io error", "no permission"};
+    for (const char *form : forms) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(kv_path_set(dir.c_str()));
+        kv_clear();
+        fs::remove_all(cfg());
+        if (strcmp(form, "folder") == 0) {
+            fs::create_directory(cfg());
+        } else if (strcmp(form, "io error") == 0) {
+            fs::create_symlink("/proc/self/mem", cfg());
+        } else {
+            if (geteuid() == 0) continue;   // root reads it anyway
+            file_write(cfg(), "vk_seed=4242\n");
+            fs::permissions(cfg(), fs::perms::none);
+        }
+        kv_load();
+        EXPECT_STREQ(g_kv_path, "");
+        kv_set("vk_seed", 99);
+        kv_save();
+        EXPECT_FALSE(fs::exists(tmp()));
+        if (strcmp(form, "folder") == 0) {
+            EXPECT_TRUE(fs::is_directory(cfg()));
+        } else if (strcmp(form, "io error") == 0) {
+            EXPECT_TRUE(fs::is_symlink(cfg()));
+        } else {
+            fs::permissions(cfg(), fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(file_text(cfg()), "vk_seed=4242\n");
+        }
+    }
+    // A missing file is no such failure: the store is written as usual.
+    fs::remove_all(cfg());
+    ASSERT_TRUE(kv_path_set(dir.c_str()));
+    kv_clear();
+    kv_load();
+    EXPECT_STRNE(g_kv_path, "");
+    kv_set("vk_seed", 99);
+    kv_save();
+    EXPECT_EQ(file_text(cfg()), "vk_seed=99\n");
+}
+
 TEST(KvKeyTable, NinetyThreeDistinctSettingsKeys) {
     std::set<std::string> seen;
     for (const char *k : KV_KEYS) {
