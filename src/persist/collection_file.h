@@ -1,6 +1,7 @@
 // The items file that holds the collection, one text line per item.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "persist/collection.h"
 
@@ -15,10 +16,21 @@ constexpr int ITEMS_TEXT_LIMIT = ITEMS_TEXT_SIZE - ITEM_LINE_MAX;   // a line st
 
 extern char g_items_text[ITEMS_TEXT_SIZE];
 
+// Set while the collection has changes the items file does not hold (its
+// last write failed); the settings flush tries again.
+extern uint8_t g_items_unsaved;
+
 // Replaces the collection from the items file and checks the driven entry.
+// An items file that is there but cannot be read sets g_items_locked.
 void collection_load();
-// Rewrites the items file from the whole collection.
+// Rewrites the items file from the whole collection; a failed write sets
+// g_items_unsaved.
 void collection_save();
+// Writes the collection again while g_items_unsaved is set: called with the
+// settings flush, once a second.
+void collection_flush();
+// The last try at quitting, with a log line when the items stay unsaved.
+void collection_quit_flush();
 
 // The item's line, LF ended, into out; its length, or -1 when it does not fit.
 int item_line_format(const CollectionItem *item, char *out, int size);

@@ -207,18 +207,25 @@ TEST_F(WorldFiles, ListSkipsOtherFilesAndSortsByName) {
         world_write(f, "x");
     world_write(std::string(27, 'n') + ".txt", "x");   // 31 characters: listed
     world_write(std::string(28, 'm') + ".txt", "x");   // 32: skipped
+    // Only regular files are worlds, and a name starting with byte 1 would
+    // stand for the old world file.
+    fs::create_directories(world("folder.txt"));
+    fs::create_symlink("/dev/null", world("device.txt"));
+    fs::create_symlink(world("b.txt"), world("link.txt"));   // a link to a world file is one
+    world_write("\x01old.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=5\n");
     world_list();
     EXPECT_EQ(g_page, PAGE_WORLD_LIST);
     const std::vector<std::string> names = listed();
-    ASSERT_EQ(names.size(), 7u);
+    ASSERT_EQ(names.size(), 8u);
     // Names that differ only in case sort next to each other.
     EXPECT_EQ(strcasecmp(names[0].c_str(), "apple"), 0);
     EXPECT_EQ(strcasecmp(names[1].c_str(), "apple"), 0);
     EXPECT_EQ(names[2], "b");
     EXPECT_EQ(names[3], "Cherry");
-    EXPECT_EQ(names[4], "my.world");
-    EXPECT_EQ(names[5], std::string(27, 'n'));
-    EXPECT_EQ(names[6], "x");
+    EXPECT_EQ(names[4], "link");
+    EXPECT_EQ(names[5], "my.world");
+    EXPECT_EQ(names[6], std::string(27, 'n'));
+    EXPECT_EQ(names[7], "x");
 }
 
 TEST_F(WorldFiles, OldWorldFileComesLastAndOnlyWithRoom) {
@@ -292,6 +299,47 @@ TEST_F(WorldFiles, LoadReplacesSettingsItemsAndCollection) {
     EXPECT_EQ(g_coins, 900);
     EXPECT_EQ(g_world_changed, 0);
     EXPECT_EQ(g_new_world, 0);
+}
+
+// When the loaded world's items cannot be written (a full disk, a folder at
+// the temporary name, an items file that could not be read at start-up) the
+// load reports it and changes nothing: no settings of one world with the
+// collection of another.
+TEST_F(WorldFiles, LoadWhoseItemsCannotBeWrittenChangesNothing) {
+    const char *forms[] = {"write fails", "items file unreadable"};
+    for (const char *form : forms) {
+        SCOPED_TRACE(form);
+        fs::remove_all(worlds());
+        fs::remove_all(dir / "plenmorvik_items.txt.tmp");
+        world_write("Trip.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=31337\nvk_coins=900\n[items]\n"
+                                "3 26 5 1 10 20 Steel Mailbox\n");
+        file_write(dir / "plenmorvik.cfg", "vk_seed=77\n");
+        file_write(items_path(), "3 26 7 1 10 20 Old Thing\n");
+        kv_clear();
+        kv_set("vk_seed", 77);
+        g_kv_dirty = 0;
+        g_items_locked = 0;
+        collection_load();
+        ASSERT_EQ(g_collection_count, 1);
+        if (strcmp(form, "write fails") == 0) fs::create_directory(dir / "plenmorvik_items.txt.tmp");
+        else g_items_locked = 1;
+        world_list();
+        world_list_key(KEY_RETURN);
+        EXPECT_STREQ(g_world_msg, "Could Not Load Trip");
+        EXPECT_EQ(g_page, PAGE_WORLD);
+        EXPECT_EQ(kv_get("vk_seed", 0), 77);
+        EXPECT_EQ(g_kv_count, 1);
+        EXPECT_EQ(file_text(dir / "plenmorvik.cfg"), "vk_seed=77\n");
+        EXPECT_EQ(file_text(items_path()), "3 26 7 1 10 20 Old Thing\n");
+        ASSERT_EQ(g_collection_count, 1);
+        EXPECT_STREQ(g_collection[0].name, "Old Thing");
+    }
+    // The old world file says so by its listed name.
+    fs::remove_all(worlds());
+    file_write(dir / "plenmorvik_world.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=5\n");
+    world_list();
+    world_list_key(KEY_RETURN);
+    EXPECT_STREQ(g_world_msg, "Could Not Load Old World File");
 }
 
 TEST_F(WorldFiles, LoadWithoutItemsGivesAnEmptyCollection) {

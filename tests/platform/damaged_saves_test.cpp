@@ -45,4 +45,54 @@ TEST(DamagedSaves, FarSavedPositionStartsOnTheRoad) {
     }
 }
 
+// A purchase on a disk where the items file cannot be written: the old
+// file stays whole, and quitting says the collection is not saved. A folder
+// at the temporary name fails every write, even for root.
+TEST(DamagedSaves, UnwritableItemsAreReportedAtQuit) {
+    TempHome home;
+    settings_pin(home);
+    file_write(home.dir / "plenmorvik_items.txt", "3 26 5 1 10 20 Steel Mailbox\n");
+    fs::create_directory(home.dir / "plenmorvik_items.txt.tmp");
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"}, 30);
+    EXPECT_FALSE(r.timed_out) << r.log;
+    EXPECT_EQ(r.exit_code, 0) << r.log;
+    EXPECT_TRUE(has_line(r.log, ", collection 2, coins ")) << r.log;
+    EXPECT_TRUE(has_line(r.log, "the items file could not be written: the last changes to the 2 collected items are "
+                                "not saved"))
+        << r.log;
+    EXPECT_EQ(file_text(home.dir / "plenmorvik_items.txt"), "3 26 5 1 10 20 Steel Mailbox\n");
+}
+
+// Settings and items files that are there but cannot be read are never
+// written over: a folder at the name, or a link to a file whose read is an
+// I/O error, stands in for a damaged disk (root reads through permissions).
+TEST(DamagedSaves, UnreadableFilesAreLeftAlone) {
+    for (const char *file : {"plenmorvik.cfg", "plenmorvik_items.txt"}) {
+        for (bool io_error : {false, true}) {
+            TempHome home;
+            if (std::string(file) != "plenmorvik.cfg") settings_pin(home);
+            const fs::path at = home.dir / file;
+            if (io_error) fs::create_symlink("/proc/self/mem", at);
+            else fs::create_directory(at);
+            RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"}, 30);
+            EXPECT_FALSE(r.timed_out) << file << r.log;
+            EXPECT_EQ(r.exit_code, 0) << file << r.log;
+            EXPECT_TRUE(has_line(r.log, std::string(file) + " could not be read")) << file << r.log;
+            EXPECT_EQ(io_error ? fs::is_symlink(at) : fs::is_directory(at), true) << file;
+            EXPECT_FALSE(fs::exists(home.dir / (std::string(file) + ".tmp"))) << file;
+        }
+    }
+}
+
+// A data folder that does not exist yet is made, so the game's files land
+// in it.
+TEST(DamagedSaves, MissingDataFolderIsMade) {
+    TempHome home;
+    const fs::path data = home.dir / "not" / "yet";
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_HOME=" + data.string()}, 30);
+    EXPECT_FALSE(r.timed_out) << r.log;
+    EXPECT_EQ(r.exit_code, 0) << r.log;
+    EXPECT_TRUE(fs::is_regular_file(data / "plenmorvik.cfg")) << r.log;
+}
+
 }  // namespace
