@@ -137,6 +137,17 @@ bool item_line_parse(const char *line, CollectionItem *out) {
     return true;
 }
 
+bool item_name_kept(const CollectionItem *item, const char *name) {
+    CollectionItem named = *item;
+    snprintf(named.name, sizeof named.name, "%s", name);
+    char line[512];
+    const int n = item_line_format(&named, line, sizeof line);
+    if (n <= 0) return false;
+    line[n - 1] = 0;   // the line feed
+    CollectionItem back;
+    return item_line_parse(line, &back) && strcmp(back.name, named.name) == 0;
+}
+
 void collection_load() {
     g_collection_count = 0;
     g_items_unsaved = 0;

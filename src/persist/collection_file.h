@@ -36,6 +36,10 @@ void collection_quit_flush();
 int item_line_format(const CollectionItem *item, char *out, int size);
 // Reads one line (no line feed) into out; false when the line is dropped.
 bool item_line_parse(const char *line, CollectionItem *out);
+// True when the item's line with this name reads back with the same name:
+// a name of only spaces would drop the line, one that starts like a look
+// block would be read as one, and leading spaces would be lost.
+bool item_name_kept(const CollectionItem *item, const char *name);
 // Appends the collection's lines to the text of length len in buf while the
 // text is shorter than limit; a line that would not fit whole in buf ends
 // the list. Returns the new length (the text stays zero-terminated).

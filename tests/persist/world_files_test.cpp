@@ -15,6 +15,8 @@
 #include "models/rng.h"
 #include "persist/collection_file.h"
 #include "persist_fixture.h"
+#include "render/loop_rules.h"
+#include "ui/page_machine.h"
 
 using namespace persist_test;
 
@@ -479,6 +481,67 @@ TEST_F(WorldFiles, RenamingACollectionEntry) {
     text_entry_end(0);
     EXPECT_STREQ(g_collection[1].name, "Best Mailbox");
     EXPECT_EQ(g_page, PAGE_COLLECTION);
+}
+
+// Renames through the page machine's own keys, from the collection page:
+// a name the items file would not give back is refused and the old name
+// stays, in memory and on disk.
+TEST_F(WorldFiles, RenamesTheFileCannotHoldAreRefused) {
+    kept.keep(g_collection_popup);
+    kept.keep(g_return_page);
+    struct Case {
+        const char *what;
+        bool vehicle;
+        int spaces;          // typed with Right after clearing the name
+        const char *typed;   // then typed as text at the cursor
+        bool cursor_home;    // Left back to the start before Return
+        const char *name;    // the name afterwards
+    };
+    const Case cases[] = {
+        {"only spaces, cursor at the start", false, 3, "", true, "Steel Mailbox"},
+        {"a look block first", false, 0, "~1,2,3,4,5~ Box", false, "Steel Mailbox"},
+        {"a look block alone", false, 0, "~1,2,3,4,5~", false, "Steel Mailbox"},
+        {"spaces then a look block", false, 2, "~1,2,3,4,5~", false, "Steel Mailbox"},
+        {"a plain name", false, 0, "Best Box", false, "Best Box"},
+        {"an open tilde", false, 0, "~1,2 Box", false, "~1,2 Box"},
+        {"a vehicle's look-like name", true, 0, "~1,2,3,4,5~ Van", false, "~1,2,3,4,5~ Van"},
+        {"a vehicle of only spaces", true, 2, "", true, "Red Box Truck"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_collection_count = 1;
+        g_collection[0] = thing(c.vehicle ? "Red Box Truck" : "Steel Mailbox");
+        if (c.vehicle) {
+            g_collection[0].kind = 205;
+            g_collection[0].category = CATEGORY_CARS;
+        }
+        collection_save();
+        const std::string before = file_text(items_path());
+        g_page = PAGE_COLLECTION;
+        g_collection_popup = -1;
+        g_collection_cursor = 0;
+        ui_key_action(KEY_RETURN);
+        if (c.vehicle) {   // the vehicle's menu: Drive, Car, Rename
+            ui_key_action(KEY_DOWN);
+            ui_key_action(KEY_DOWN);
+            ui_key_action(KEY_RETURN);
+        }
+        ASSERT_EQ(g_page, PAGE_TEXT_ENTRY);
+        for (int i = 0; i < 30; i++) ui_key_action(KEY_BACKSPACE);
+        for (int i = 0; i < c.spaces; i++) ui_key_action(KEY_RIGHT);
+        text_entry_insert(c.typed);
+        if (c.cursor_home)
+            for (int i = 0; i < 30; i++) ui_key_action(KEY_LEFT);
+        ui_key_action(KEY_RETURN);
+        EXPECT_EQ(g_page, PAGE_COLLECTION);
+        EXPECT_STREQ(g_collection[0].name, c.name);
+        collection_load();
+        ASSERT_EQ(g_collection_count, 1);
+        EXPECT_STREQ(g_collection[0].name, c.name);
+        if (strcmp(c.name, c.vehicle ? "Red Box Truck" : "Steel Mailbox") == 0) {
+            EXPECT_EQ(file_text(items_path()), before);
+        }
+    }
 }
 
 }  // namespace
