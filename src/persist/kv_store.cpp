@@ -52,6 +52,29 @@ int32_t kv_get(const char *key, int32_t def) {
     return i < 0 ? def : g_kv_values[i];
 }
 
+static bool kv_key_known(const char *key) {
+    for (const char *k : KV_KEYS)
+        if (strncmp(k, key, KV_KEY_CHARS) == 0) return true;
+    return false;
+}
+
+// Known keys that have no entry yet.
+static int kv_known_missing() {
+    int n = 0;
+    for (const char *k : KV_KEYS) n += kv_find(k) < 0;
+    return n;
+}
+
+// Whether a new key may take an entry. The game's own keys always find
+// room: other keys, and repeats, take only the entries that the known keys
+// not yet stored leave over, so a file full of strange lines cannot push out
+// the seed or the coins.
+static bool kv_room_for(const char *key, int known_missing) {
+    if (g_kv_count >= KV_MAX) return false;
+    if (kv_key_known(key) && kv_find(key) < 0) return true;
+    return g_kv_count + known_missing < KV_MAX;
+}
+
 static void kv_append(const char *key, int32_t value) {
     char *k = g_kv_keys[g_kv_count];
     strncpy(k, key, KV_KEY_CHARS);
@@ -69,12 +92,13 @@ void kv_set(const char *key, int32_t value) {
         }
         return;
     }
-    if (g_kv_count >= KV_MAX) return;
+    if (!kv_room_for(key, kv_known_missing())) return;
     kv_append(key, value);
     g_kv_dirty = 1;
 }
 
 void kv_parse(char *text) {
+    int known_missing = kv_known_missing();
     char *p = text;
     for (;;) {
         while (*p == '\r' || *p == '\n') p++;
@@ -85,6 +109,8 @@ void kv_parse(char *text) {
         char *eq = strchr(token, '=');
         if (!eq || g_kv_count >= KV_MAX) continue;
         *eq = 0;
+        if (!kv_room_for(token, known_missing)) continue;
+        if (kv_key_known(token) && kv_find(token) < 0) known_missing--;
         long v = strtol(eq + 1, nullptr, 10);
         kv_append(token, (int32_t)(uint32_t)(unsigned long)v);
     }

@@ -102,12 +102,53 @@ TEST_F(KvStoreTest, CrlfAndLfGiveTheSameStore) {
     EXPECT_EQ(store_entries(), lf);
 }
 
-TEST_F(KvStoreTest, ParseStopsAtTheFullStore) {
-    std::string text;
-    for (int i = 0; i < 170; i++) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
-    parse_text(text);
+// Strange keys and repeats take only the entries the 93 known keys leave
+// over, wherever they stand in the file: the known keys always find room.
+TEST_F(KvStoreTest, ParseKeepsRoomForTheKnownKeys) {
+    const int spare = KV_MAX - KV_KEY_COUNT;   // 67
+    std::string strange, repeats, known;
+    for (int i = 0; i < 170; i++) strange += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    for (int i = 0; i < 170; i++) repeats += "vk_coins=" + std::to_string(i) + "\n";
+    for (int i = 0; i < KV_KEY_COUNT; i++) known += std::string(KV_KEYS[i]) + "=" + std::to_string(1000 + i) + "\n";
+    struct Case {
+        const char *name;
+        std::string text;
+        int count;
+    };
+    const Case cases[] = {
+        {"strange keys first", strange + known, KV_MAX},
+        {"known keys first", known + strange, KV_MAX},
+        {"strange keys alone", strange, spare},
+        {"repeats first", repeats + known, KV_MAX},
+    };
+    for (const Case &c : cases) {
+        kv_clear();
+        parse_text(c.text);
+        EXPECT_EQ(g_kv_count, c.count) << c.name;
+        if (c.count < KV_MAX) continue;
+        for (int i = 0; i < KV_KEY_COUNT; i++) {
+            // The first of the repeated vk_coins lines is the one read.
+            const bool repeated = c.text.compare(0, 9, "vk_coins=") == 0 && strcmp(KV_KEYS[i], "vk_coins") == 0;
+            EXPECT_EQ(kv_get(KV_KEYS[i], -1), repeated ? 0 : 1000 + i) << c.name << " " << KV_KEYS[i];
+        }
+    }
+    // A full store still takes nothing more, known or not.
+    parse_text("vk_seed=5\nk999=1\n");
     EXPECT_EQ(g_kv_count, KV_MAX);
-    EXPECT_STREQ(g_kv_keys[KV_MAX - 1], "k159");
+}
+
+// The damaged file of 160 strange lines before the seed: the seed is still
+// read, so a start does not make a new world.
+TEST_F(KvStoreTest, SeedAfterAFullFileOfStrangeKeysIsRead) {
+    std::string text;
+    for (int i = 0; i < KV_MAX; i++) text += "vk_unknown_" + std::to_string(i) + "=1\n";
+    file_write(cfg(), text + "vk_seed=4242\nvk_coins=900\n");
+    kv_load();
+    EXPECT_EQ(kv_get("vk_seed", 0), 4242);
+    EXPECT_EQ(kv_get("vk_coins", 0), 900);
+    // Every other known key can still be stored.
+    for (const char *k : KV_KEYS) kv_set(k, 7);
+    for (const char *k : KV_KEYS) EXPECT_EQ(kv_get(k, 0), 7) << k;
 }
 
 TEST_F(KvStoreTest, FirstEntryWinsAndIsTheOneUpdated) {
@@ -147,6 +188,8 @@ TEST_F(KvStoreTest, LongKeyIsFoundUnderItsCutKey) {
 
 TEST_F(KvStoreTest, FullStoreDropsNewKeysButUpdatesOldOnes) {
     for (int i = 0; i < KV_MAX; i++) kv_set(("k" + std::to_string(i)).c_str(), i);
+    EXPECT_EQ(g_kv_count, KV_MAX - KV_KEY_COUNT) << "strange keys leave room for the known ones";
+    for (const char *k : KV_KEYS) kv_set(k, 1);
     g_kv_dirty = 0;
     kv_set("vk_new", 1);
     EXPECT_EQ(g_kv_count, KV_MAX);

@@ -175,8 +175,10 @@ TEST_F(WorldFiles, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(WorldFiles, LongTextsKeepEveryLine) {
-    char key[16];
-    for (int i = 0; i < KV_MAX; i++) {
+    // A full store: the known keys and strange 15-character ones.
+    char key[32];
+    for (const char *k : KV_KEYS) kv_set(k, INT32_MIN);
+    for (int i = 0; g_kv_count < KV_MAX; i++) {
         snprintf(key, sizeof key, "vk_long_key_%03d", i);
         kv_set(key, INT32_MIN);
     }
