@@ -3,6 +3,8 @@
 // what the player had stays on disk.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,51 @@ TEST(DamagedSaves, MissingDataFolderIsMade) {
     EXPECT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_TRUE(fs::is_regular_file(data / "plenmorvik.cfg")) << r.log;
+}
+
+// Each file reaches the disk before it is renamed over the old one, and the
+// folder after, so a power cut leaves the old or the new file whole. Seen
+// through strace, where the machine has it.
+TEST(DamagedSaves, WritesAreFlushedBeforeAndAfterTheRename) {
+    if (system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace here";
+    TempHome home;
+    settings_pin(home);
+    const fs::path trace = home.dir / "trace.txt";
+    const std::string cmd = "cd " + home.dir.string() + " && VK_HOME=" + home.dir.string() +
+                            " SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0 VK_WINDOW=1 VK_SIZE=640x480"
+                            " VK_VSYNC=0 VK_FRAMES=1 VK_STORE=0 VK_COINS=100000 VK_INSTORE=EEEE VK_WF=save:Flush"
+                            " VK_SHOT=" + home.shot().string() + " timeout -k 5 60 strace -f -qq -o " +
+                            trace.string() + " -e trace=openat,fsync,rename " + PLENMORVIK_BIN + " >/dev/null 2>&1";
+    ASSERT_EQ(system(cmd.c_str()), 0);
+    // The calls after each open of a temporary file: its fsync, the rename,
+    // then the open and fsync of the folder.
+    std::istringstream lines(file_text(trace));
+    std::string tmp_fd, folder_fd, step = "none";
+    int renames = 0;
+    for (std::string l; std::getline(lines, l);) {
+        const size_t eq = l.rfind(" = ");
+        const std::string result = eq == std::string::npos ? "" : l.substr(eq + 3);
+        if (l.find(".tmp\", O_WRONLY|O_CREAT|O_TRUNC") != std::string::npos) {
+            EXPECT_EQ(step, "none") << l;
+            tmp_fd = result;
+            step = "opened";
+        } else if (step == "opened" && l.find("fsync(" + tmp_fd + ")") != std::string::npos) {
+            step = "flushed";
+        } else if (l.find("rename(") != std::string::npos && l.find(".tmp\"") != std::string::npos) {
+            EXPECT_EQ(step, "flushed") << l;
+            step = "renamed";
+        } else if (step == "renamed" && l.find("O_DIRECTORY") != std::string::npos &&
+                   l.find(home.dir.string()) != std::string::npos) {
+            folder_fd = result;
+            step = "folder";
+        } else if (step == "folder" && l.find("fsync(" + folder_fd + ")") != std::string::npos) {
+            renames++;
+            step = "none";
+        }
+    }
+    EXPECT_EQ(step, "none");
+    // The items file, the world file and the settings file at least.
+    EXPECT_GE(renames, 3) << file_text(trace);
 }
 
 }  // namespace
