@@ -8,6 +8,7 @@
 #include "game/unlocks.h"
 #include "models/model.h"
 #include "models/rng.h"
+#include "persist/coins.h"
 #include "persist/kv_store.h"
 #include "world/chunks.h"
 #include "world/kind_properties.h"
@@ -124,7 +125,7 @@ void chest_settle_step() {
 
 void chest_open() {
     g_chests_opened += 1;
-    g_coins += CHEST_COINS;
+    g_coins = coins_add(g_coins, CHEST_COINS);
     sparkles_burst();
     // A hand-edited save may hold a negative step; it counts as none done.
     if (g_unlock_step < 0) g_unlock_step = 0;

@@ -1,5 +1,7 @@
 #include "persist/collection_file.h"
 
+#include <SDL_log.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include "game/car_setup.h"
 #include "game/game_state.h"
 #include "models/kind_names.h"
+#include "models/vehicle.h"
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
 
@@ -39,9 +42,22 @@ size_t item_lines_append(char *buf, size_t size, size_t len, size_t limit) {
     return len;
 }
 
+uint8_t g_items_unsaved = 0;
+
 void collection_save() {
     item_lines_append(g_items_text, ITEMS_TEXT_SIZE, 0, ITEMS_TEXT_LIMIT);
-    items_file_write(g_items_text);
+    g_items_unsaved = items_file_write(g_items_text) ? 0 : 1;
+}
+
+void collection_flush() {
+    if (g_items_unsaved && !g_items_locked) collection_save();
+}
+
+void collection_quit_flush() {
+    collection_flush();
+    if (g_items_unsaved)
+        SDL_Log("the items file could not be written: the last changes to the %d collected items are not saved",
+                g_collection_count);
 }
 
 // A decimal integer the way %d reads it, kept to its low 32 bits.
@@ -108,27 +124,59 @@ bool item_line_parse(const char *line, CollectionItem *out) {
     item.zone = (uint8_t)index_mod(n[3], 8);
     if (item.category > CATEGORY_ASSORTED) item.category = (uint8_t)item_category_of_kind(item.kind);
     if (*p == '~') look_read(&p, &item);
-    strncpy(item.name, p, sizeof item.name - 1);
-    item.name[sizeof item.name - 1] = 0;
-    const bool named = item.kind >= 200 || (item.kind < MODEL_KIND_COUNT && KIND_NAMES[item.kind] != nullptr);
+    // A line of a CR LF file ends in the CR, which is no part of the name.
+    size_t n_name = strlen(p);
+    if (n_name > 0 && p[n_name - 1] == '\r') n_name--;
+    if (n_name > sizeof item.name - 1) n_name = sizeof item.name - 1;
+    memcpy(item.name, p, n_name);
+    item.name[n_name] = 0;
+    const bool named = (item.kind >= 200 && item.kind < 200 + VEHICLE_KIND_COUNT) ||
+                       (item.kind < MODEL_KIND_COUNT && KIND_NAMES[item.kind] != nullptr);
     if (!named) return false;
     *out = item;
     return true;
 }
 
+bool item_name_kept(const CollectionItem *item, const char *name) {
+    CollectionItem named = *item;
+    snprintf(named.name, sizeof named.name, "%s", name);
+    char line[512];
+    const int n = item_line_format(&named, line, sizeof line);
+    if (n <= 0) return false;
+    line[n - 1] = 0;   // the line feed
+    CollectionItem back;
+    return item_line_parse(line, &back) && strcmp(back.name, named.name) == 0;
+}
+
 void collection_load() {
     g_collection_count = 0;
-    char *text = data_file_read("items");
-    if (!text) return;
+    g_items_unsaved = 0;
+    size_t len = 0;
+    FileRead status = FILE_READ_MISSING;
+    char *text = data_file_load("items", &len, &status);
+    if (!text) {
+        // The file is there but gave no text: writing the collection now
+        // would replace all the player's items with none.
+        if (status == FILE_READ_FAILED && !g_items_locked) {
+            g_items_locked = 1;
+            char path[DATA_PATH_SIZE];
+            data_file_path("items", path);
+            SDL_Log("%s could not be read: the collection is not saved this run, the file stays as it is", path);
+        }
+        return;
+    }
+    // Lines are taken over the whole length: a line holding a zero byte is
+    // dropped alone, the lines after it still count.
     char *p = text;
-    while (*p && g_collection_count < COLLECTION_MAX) {
-        char *end = strchr(p, '\n');
-        if (end) *end = 0;
-        if (*p) {
+    char *const text_end = text + len;
+    while (p < text_end && g_collection_count < COLLECTION_MAX) {
+        char *end = (char *)memchr(p, '\n', (size_t)(text_end - p));
+        if (!end) end = text_end;
+        *end = 0;
+        if (*p && memchr(p, 0, (size_t)(end - p)) == nullptr) {
             CollectionItem item;
             if (item_line_parse(p, &item)) g_collection[g_collection_count++] = item;
         }
-        if (!end) break;
         p = end + 1;
     }
     free(text);

@@ -1,14 +1,44 @@
 #include "persist/data_files.h"
 
+#include <SDL_log.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+uint8_t g_items_locked = 0;
+
 const char *data_folder() {
     const char *home = getenv("VK_HOME");
     return home && *home ? home : nullptr;
+}
+
+static bool is_folder(const char *path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool data_folder_make() {
+    const char *home = data_folder();
+    if (!home || is_folder(home)) return true;
+    char path[DATA_PATH_SIZE];
+    const int n = snprintf(path, sizeof path, "%s", home);
+    bool ok = n > 0 && n < (int)sizeof path;
+    // Each missing folder on the way, then the folder itself.
+    for (int i = 1; ok && i <= n; i++) {
+        if (path[i] != '/' && path[i] != 0) continue;
+        const char kept = path[i];
+        path[i] = 0;
+        if (mkdir(path, 0755) != 0 && errno != EEXIST) ok = false;
+        path[i] = kept;
+    }
+    if (ok && is_folder(home)) return true;
+    SDL_Log("VK_HOME %s is not a folder and could not be made: nothing will be saved", home);
+    return false;
 }
 
 bool data_file_path(const char *name, char out[DATA_PATH_SIZE]) {
@@ -22,36 +52,68 @@ bool data_file_path(const char *name, char out[DATA_PATH_SIZE]) {
     return true;
 }
 
-char *file_text_read(const char *path) {
+static char *text_load_fail(FILE *f, FileRead *status, FileRead why) {
+    if (f) fclose(f);
+    if (status) *status = why;
+    return nullptr;
+}
+
+char *file_text_load(const char *path, size_t *len, FileRead *status) {
+    if (len) *len = 0;
     FILE *f = fopen(path, "rb");
-    if (!f) return nullptr;
+    if (!f) return text_load_fail(nullptr, status, errno == ENOENT ? FILE_READ_MISSING : FILE_READ_FAILED);
     // A folder opens too, but has no text (and no size worth allocating).
     struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        fclose(f);
-        return nullptr;
-    }
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return text_load_fail(f, status, FILE_READ_FAILED);
     long size = -1;
     if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
-    if (size < 0 || fseek(f, 0, SEEK_SET) != 0) {
-        fclose(f);
-        return nullptr;
+    if (size < 0 || fseek(f, 0, SEEK_SET) != 0) return text_load_fail(f, status, FILE_READ_FAILED);
+    if (size > FILE_READ_CAP) {
+        SDL_Log("%s is %ld bytes, more than the %ld a file may have: not read", path, size, FILE_READ_CAP);
+        return text_load_fail(f, status, FILE_READ_FAILED);
     }
     char *text = (char *)malloc((size_t)size + 1);
-    if (!text) {
-        fclose(f);
-        return nullptr;
-    }
+    if (!text) return text_load_fail(f, status, FILE_READ_FAILED);
     const size_t got = fread(text, 1, (size_t)size, f);
+    // Reading on to the end shows an I/O error even where the size said 0.
+    if (got == (size_t)size) (void)fgetc(f);
+    if (ferror(f)) {
+        free(text);
+        return text_load_fail(f, status, FILE_READ_FAILED);
+    }
     fclose(f);
     text[got] = 0;
+    if (len) *len = got;
+    if (status) *status = FILE_READ_OK;
     return text;
 }
 
-char *data_file_read(const char *name) {
+char *file_text_read(const char *path) { return file_text_load(path, nullptr, nullptr); }
+
+char *data_file_load(const char *name, size_t *len, FileRead *status) {
     char path[DATA_PATH_SIZE];
-    if (!data_file_path(name, path)) return nullptr;
-    return file_text_read(path);
+    if (!data_file_path(name, path)) {
+        if (len) *len = 0;
+        if (status) *status = FILE_READ_MISSING;
+        return nullptr;
+    }
+    return file_text_load(path, len, status);
+}
+
+char *data_file_read(const char *name) { return data_file_load(name, nullptr, nullptr); }
+
+// Flushes the folder that holds path, so the rename itself is on the disk.
+static void folder_sync(const char *path) {
+    char folder[DATA_PATH_SIZE + 8];
+    snprintf(folder, sizeof folder, "%s", path);
+    char *slash = strrchr(folder, '/');
+    if (!slash) snprintf(folder, sizeof folder, ".");
+    else if (slash == folder) slash[1] = 0;
+    else *slash = 0;
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    (void)fsync(fd);
+    close(fd);
 }
 
 bool file_replace(const char *path, const char *bytes, size_t len) {
@@ -61,13 +123,20 @@ bool file_replace(const char *path, const char *bytes, size_t len) {
     FILE *f = fopen(tmp, "wb");
     if (!f) return false;
     bool ok = fwrite(bytes, 1, len, f) == len;
+    if (fflush(f) != 0) ok = false;
+    if (ok && fsync(fileno(f)) != 0) ok = false;
     if (fclose(f) != 0) ok = false;
     if (ok && rename(tmp, path) != 0) ok = false;
-    if (!ok) remove(tmp);
-    return ok;
+    if (!ok) {
+        remove(tmp);
+        return false;
+    }
+    folder_sync(path);
+    return true;
 }
 
 int items_file_write(const char *text) {
+    if (g_items_locked) return 0;
     char path[DATA_PATH_SIZE];
     if (!data_file_path("items", path)) return 0;
     return file_replace(path, text, strlen(text)) ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "models/model.h"
+#include "persist/coins.h"
 #include "persist/collection_file.h"
 #include "persist/item_size.h"
 #include "world/chunk.h"
@@ -13,9 +14,13 @@ const uint16_t VEHICLE_PRICES[21] = {
 };
 
 int32_t price_round(float p) {
-    const int32_t whole = (int32_t)p;
-    const int32_t step = p < 100.0f ? 5 : p < 1000.0f ? 10 : 50;
-    return (whole + step - 1) / step * step;
+    // Worked in 64 bits from a whole part that fits them, and kept within
+    // what the coins can hold.
+    const float top = 4.0e18f;
+    const int64_t whole = (int64_t)(p < top ? (p > -top ? p : -top) : top);
+    const int64_t step = p < 100.0f ? 5 : p < 1000.0f ? 10 : 50;
+    const int64_t rounded = (whole + step - 1) / step * step;
+    return rounded < INT32_MIN ? INT32_MIN : (int32_t)(rounded > COINS_MAX ? COINS_MAX : rounded);
 }
 
 float thing_raw_price(int kind, float size_ratio, float value) {
@@ -49,6 +54,6 @@ int32_t item_sell_price(const CollectionItem *item, const StoreSite *store) {
     const float dist = sqrtf(dx * dx + dz * dz);
     float k = (fminf(dist / 1000.0f * 0.3f, 3.0f) + 1.0f) * 0.6f;
     if (item->zone != store->zone) k *= 1.5f;
-    const int32_t m = (int32_t)(k * (float)item_price(item));
+    const int32_t m = coins_clamp((int64_t)(k * (float)item_price(item)));
     return m / 5 * 5;
 }

@@ -1,9 +1,14 @@
 #include "persist/kv_store.h"
 
 #include <SDL_log.h>
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "persist/data_files.h"
 
 KvStore g_kv;
 int32_t &g_kv_count = g_kv.count;
@@ -47,6 +52,29 @@ int32_t kv_get(const char *key, int32_t def) {
     return i < 0 ? def : g_kv_values[i];
 }
 
+static bool kv_key_known(const char *key) {
+    for (const char *k : KV_KEYS)
+        if (strncmp(k, key, KV_KEY_CHARS) == 0) return true;
+    return false;
+}
+
+// Known keys that have no entry yet.
+static int kv_known_missing() {
+    int n = 0;
+    for (const char *k : KV_KEYS) n += kv_find(k) < 0;
+    return n;
+}
+
+// Whether a new key may take an entry. The game's own keys always find
+// room: other keys, and repeats, take only the entries that the known keys
+// not yet stored leave over, so a file full of strange lines cannot push out
+// the seed or the coins.
+static bool kv_room_for(const char *key, int known_missing) {
+    if (g_kv_count >= KV_MAX) return false;
+    if (kv_key_known(key) && kv_find(key) < 0) return true;
+    return g_kv_count + known_missing < KV_MAX;
+}
+
 static void kv_append(const char *key, int32_t value) {
     char *k = g_kv_keys[g_kv_count];
     strncpy(k, key, KV_KEY_CHARS);
@@ -64,12 +92,13 @@ void kv_set(const char *key, int32_t value) {
         }
         return;
     }
-    if (g_kv_count >= KV_MAX) return;
+    if (!kv_room_for(key, kv_known_missing())) return;
     kv_append(key, value);
     g_kv_dirty = 1;
 }
 
 void kv_parse(char *text) {
+    int known_missing = kv_known_missing();
     char *p = text;
     for (;;) {
         while (*p == '\r' || *p == '\n') p++;
@@ -80,6 +109,8 @@ void kv_parse(char *text) {
         char *eq = strchr(token, '=');
         if (!eq || g_kv_count >= KV_MAX) continue;
         *eq = 0;
+        if (!kv_room_for(token, known_missing)) continue;
+        if (kv_key_known(token) && kv_find(token) < 0) known_missing--;
         long v = strtol(eq + 1, nullptr, 10);
         kv_append(token, (int32_t)(uint32_t)(unsigned long)v);
     }
@@ -107,29 +138,36 @@ bool kv_path_set(const char *home) {
     return true;
 }
 
+// A settings file that is there but cannot be read still holds the seed,
+// the coins and the best score: it is left alone for the whole run.
+static void kv_lock(const char *why) {
+    SDL_Log("%s could not be read (%s): settings are not saved this run, the file stays as it is", g_kv_path, why);
+    g_kv_path[0] = 0;
+}
+
 void kv_load() {
     if (!g_kv_path[0]) return;
     FILE *f = fopen(g_kv_path, "rb");
-    if (!f) return;
+    if (!f) {
+        if (errno != ENOENT) kv_lock(strerror(errno));
+        return;
+    }
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fclose(f);
+        kv_lock("not a file");
+        return;
+    }
     size_t n = fread(g_kv_read_buf, 1, KV_READ_MAX, f);
+    const bool failed = ferror(f) != 0;
+    const int err = errno;
     fclose(f);
+    if (failed) {
+        kv_lock(strerror(err));
+        return;
+    }
     g_kv_read_buf[n] = 0;
     kv_parse(g_kv_read_buf);
-}
-
-// Writes the whole text to the temporary file and moves it over the settings
-// file. Any failure removes the temporary file it made and leaves the old
-// settings file untouched.
-static bool kv_write_file(const char *text, size_t len) {
-    char tmp[KV_PATH_SIZE + 8];
-    snprintf(tmp, sizeof tmp, "%s.tmp", g_kv_path);
-    FILE *f = fopen(tmp, "wb");
-    if (!f) return false;
-    bool ok = fwrite(text, 1, len, f) == len;
-    if (fclose(f) != 0) ok = false;
-    if (ok && rename(tmp, g_kv_path) != 0) ok = false;
-    if (!ok) remove(tmp);
-    return ok;
 }
 
 void kv_save() {
@@ -145,5 +183,5 @@ void kv_save() {
         if (len >= sizeof g_kv_write_buf) len = sizeof g_kv_write_buf - 1;
     }
     // Keep the change pending so the next flush tries again.
-    if (!kv_write_file(g_kv_write_buf, len)) g_kv_dirty = 1;
+    if (!file_replace(g_kv_path, g_kv_write_buf, len)) g_kv_dirty = 1;
 }

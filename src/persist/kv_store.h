@@ -35,6 +35,10 @@ extern char g_kv_write_buf[KV_WRITE_BUF_SIZE];
 // Every key the game stores, in the order of the key table.
 extern const char *const KV_KEYS[KV_KEY_COUNT];
 
+// The store keeps room for every key of KV_KEYS: a key outside the table,
+// or a repeat of one already stored, is dropped (by kv_set and kv_parse
+// alike) once only the room for the known keys not yet stored is left.
+
 // Index of the first entry whose key equals `key` cut to 15 characters, or -1.
 int kv_find(const char *key);
 int32_t kv_get(const char *key, int32_t def);
@@ -49,7 +53,8 @@ void kv_save();
 // settings file is read or written, and false is returned.
 bool kv_path_set(const char *home);
 // Reads at most 16,383 bytes of the settings file and parses them; a missing
-// or unreadable file leaves the store as it was.
+// file leaves the store as it was. A file that is there but cannot be read
+// is logged and never written over in this run: g_kv_path is emptied.
 void kv_load();
 // Empties the store (count 0, not changed).
 void kv_clear();

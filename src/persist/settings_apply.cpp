@@ -12,6 +12,7 @@
 #include "game/tuning.h"
 #include "models/rng.h"
 #include "persist/applied_state.h"
+#include "persist/coins.h"
 #include "persist/garage_unlocks.h"
 #include "persist/kv_store.h"
 #include "persist/persist_services.h"
@@ -107,7 +108,9 @@ void settings_apply() {
     g_settings[SETTING_SEED] = seed;
 
     g_best_score = kv_get("vk_best", 0);
-    g_coins = kv_get("vk_coins", 0);
+    // A damaged file's negative count would make every price unaffordable
+    // and the store's sums leave the range: it reads as 0.
+    g_coins = coins_clamp(kv_get("vk_coins", 0));
     g_found_bits[0] = (uint32_t)kv_get("vk_found", 0);
     for (int i = 1; i < 8; i++) g_found_bits[i] = (uint32_t)kv_get_indexed("vk_found%d", i, 0);
     g_unlock_step = kv_get("vk_unl", 0);

@@ -1,5 +1,8 @@
 #include "persist/startup_reads.h"
 
+#include <SDL_log.h>
+
+#include <cmath>
 #include <cstdio>
 
 #include "game/game_state.h"
@@ -17,10 +20,16 @@ constexpr int32_t PYT_SPLIT = 100000;
 void saved_position_read() {
     g_saved_valid = 0;
     if (kv_get("vk_pseed", 0) != g_settings[SETTING_SEED]) return;
+    const float x = (float)kv_get("vk_px", 0) / 10.0f;
+    const float z = (float)kv_get("vk_pz", 0) / 10.0f;
+    if (fabsf(x) > SAVED_POS_LIMIT || fabsf(z) > SAVED_POS_LIMIT) {
+        SDL_Log("saved position %.0f, %.0f is too far out: starting on the road", (double)x, (double)z);
+        return;
+    }
     int32_t p = kv_get("vk_pyt", 0);
-    g_saved_pos[0] = (float)kv_get("vk_px", 0) / 10.0f;
+    g_saved_pos[0] = x;
     g_saved_pos[1] = 0.0f;
-    g_saved_pos[2] = (float)kv_get("vk_pz", 0) / 10.0f;
+    g_saved_pos[2] = z;
     g_saved_yaw = (float)(p / PYT_SPLIT) / 1000.0f - 3.14159274f;
     g_saved_score = kv_get("vk_pmh", 0);
     if (g_settings[SETTING_DAY_LENGTH] != 0) {

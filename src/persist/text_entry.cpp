@@ -44,7 +44,10 @@ void text_entry_end(int accept) {
         if (accept && g_text_entry[0]) world_save(g_text_entry);
         return;
     }
-    if (accept && g_text_entry[0] && g_collection_cursor >= 0 && g_collection_cursor < g_collection_count) {
+    // A name the items file would not give back (only spaces, a leading
+    // look block) is refused: the old name stays.
+    if (accept && g_text_entry[0] && g_collection_cursor >= 0 && g_collection_cursor < g_collection_count &&
+        item_name_kept(&g_collection[g_collection_cursor], g_text_entry)) {
         CollectionItem &item = g_collection[g_collection_cursor];
         snprintf(item.name, sizeof item.name, "%s", g_text_entry);
         collection_save();

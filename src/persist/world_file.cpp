@@ -58,8 +58,7 @@ int world_name_compare(const char *a, const char *b) { return strcasecmp(a, b); 
 size_t world_text_build(char *buf) {
     int n = snprintf(buf, WORLD_TEXT_SIZE, "%s\n[settings]\n", WORLD_FILE_HEADER);
     size_t len = n > 0 ? (size_t)n : 0;
-    // A settings line is at most 28 bytes, so the limit leaves room for the
-    // last one and the items header.
+    // The limits leave room for every line of a full store and collection.
     for (int i = 0; i < g_kv_count && len < (size_t)WORLD_SETTINGS_LIMIT; i++) {
         n = snprintf(buf + len, WORLD_TEXT_SIZE - len, "%s=%ld\n", g_kv_keys[i], (long)g_kv_values[i]);
         if (n < 0 || len + (size_t)n >= (size_t)WORLD_TEXT_SIZE) break;

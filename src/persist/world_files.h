@@ -5,14 +5,24 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "persist/collection_file.h"
+#include "persist/kv_store.h"
+
 constexpr int WORLDS_MAX = 96;
 constexpr int WORLD_NAME_SIZE = 28;        // listed names: at most 27 characters
 constexpr int WORLD_NAME_CHARS = 27;
 constexpr int WORLD_PATH_SIZE = 1100;      // paths of at most 1,099 characters
 constexpr int WORLD_MSG_SIZE = 48;
-constexpr int WORLD_TEXT_SIZE = 41984;
-constexpr int WORLD_SETTINGS_LIMIT = 41920; // a settings line starts only while the text is shorter
-constexpr int WORLD_ITEMS_LIMIT = 41904;    // an item line starts only while the text is shorter
+// The text holds the header lines, a full store of the longest settings
+// lines ("%s=%ld\n": 15 + 1 + 11 + 1), "[items]\n" and a full collection of
+// the longest item lines, so a world file always keeps everything.
+constexpr int WORLD_HEAD_CHARS = 35;        // "Plenmorvik World File 1\n[settings]\n"
+constexpr int KV_LINE_MAX = 28;
+constexpr int WORLD_TEXT_SIZE = WORLD_HEAD_CHARS + KV_MAX * KV_LINE_MAX + 8 + COLLECTION_MAX * ITEM_LINE_MAX + 1;
+// A settings line starts only while the text is shorter.
+constexpr int WORLD_SETTINGS_LIMIT = WORLD_TEXT_SIZE - KV_LINE_MAX - 8 - COLLECTION_MAX * ITEM_LINE_MAX;
+// An item line starts only while the text is shorter.
+constexpr int WORLD_ITEMS_LIMIT = WORLD_TEXT_SIZE - ITEM_LINE_MAX;
 
 extern const char WORLD_FILE_HEADER[];     // "Plenmorvik World File 1"
 constexpr int WORLD_HEADER_CHARS = 23;

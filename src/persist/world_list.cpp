@@ -1,5 +1,6 @@
 // The list of saved worlds (page 15) and its keys.
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +16,20 @@ static int world_name_order(const void *a, const void *b) {
     return world_name_compare((const char *)a, (const char *)b);
 }
 
+// Byte 1 first marks the old world file in the list, so a file named so
+// is never listed.
 static bool world_file_name_listed(const char *name, size_t len) {
-    if (name[0] == '.' || len < 5 || len > 31) return false;
+    if (name[0] == '.' || name[0] == OLD_WORLD_MARK || len < 5 || len > 31) return false;
     return strcasecmp(name + len - 4, ".txt") == 0;
+}
+
+// Only regular files (or links to them) are worlds: a folder or a device
+// named like one is no world file.
+static bool world_file_regular(const char *folder, const char *name) {
+    char path[WORLD_PATH_SIZE + 40];
+    snprintf(path, sizeof path, "%s/%s", folder, name);
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 static void world_names_read() {
@@ -29,7 +41,7 @@ static void world_names_read() {
         const struct dirent *e = readdir(dir);
         if (!e) break;
         const size_t len = strlen(e->d_name);
-        if (!world_file_name_listed(e->d_name, len)) continue;
+        if (!world_file_name_listed(e->d_name, len) || !world_file_regular(folder, e->d_name)) continue;
         size_t keep = len - 4;
         if (keep > (size_t)WORLD_NAME_CHARS) keep = WORLD_NAME_CHARS;
         char *out = g_world_names[g_world_count++];

@@ -48,12 +48,22 @@ void world_entry_load(int32_t index) {
         items_text = items + (sizeof ITEMS_MARK - 1);
     }
 
+    // The items file is replaced first: when it cannot be written nothing
+    // changes, so the settings of one world never meet the collection of
+    // another, and the failure is reported instead of "Loaded".
+    if (!items_file_write(items_text)) {
+        if (g_world_names[index][0] == OLD_WORLD_MARK)
+            snprintf(g_world_msg, sizeof g_world_msg, "Could Not Load Old World File");
+        else snprintf(g_world_msg, sizeof g_world_msg, "Could Not Load %s", g_world_names[index]);
+        free(text);
+        return;
+    }
+
     g_kv_count = 0;
     kv_parse(settings_text);
     g_kv_dirty = 1;
     kv_save();
 
-    items_file_write(items_text);
     collection_load();
     settings_apply();
     car_rebuild();

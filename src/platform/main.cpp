@@ -13,6 +13,7 @@
 #include "models/model.h"
 #include "models/rng.h"
 #include "persist/collection_file.h"
+#include "persist/data_files.h"
 #include "persist/kv_store.h"
 #include "persist/quit_save.h"
 #include "persist/settings.h"
@@ -249,6 +250,7 @@ static void second_work(uint64_t now, uint64_t freq, bool log_every_second) {
     g_second_frames = 0;
     g_perf_second = now;
     kv_save();
+    collection_flush();
 }
 
 // Returns false when a test screenshot could not be written.
@@ -313,6 +315,7 @@ int main(int, char **) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    data_folder_make();
     kv_path_set(getenv("VK_HOME"));
     kv_load();
 
@@ -357,6 +360,7 @@ int main(int, char **) {
 
     bool shot_ok = main_loop();
     kv_save();
+    collection_quit_flush();
     SDL_Quit();
     return shot_ok ? 0 : 1;
 }

@@ -226,9 +226,14 @@ static void segment_draw(const RoadLook &look, const RoadSample &s0, const RoadS
         stripe_emit(yellow, s0, s1, 0.0f, 1.0f, 0.12f, 0.3f);
         stripe_emit(yellow, s0, s1, 0.0f, 1.0f, -0.3f, -0.12f);
     }
-    // Dashes: 3 on, 6 off along t, clipped to the segment.
+    // Dashes: 3 on, 6 off along t, clipped to the segment. A segment spans
+    // at most two sample steps (128 units, at most 16 dashes); the count is
+    // an integer because far out a float k += 1 no longer moves k.
     float t0 = s0.t, t1 = s1.t, len = t1 - t0;
-    for (float k = floorf(t0 / 9.0f); 9.0f * k < t1; k += 1.0f) {
+    const float k0 = floorf(t0 / 9.0f);
+    for (int i = 0; i < 24; i++) {
+        const float k = k0 + (float)i;
+        if (!(9.0f * k < t1)) break;
         float a = fmaxf(9.0f * k, t0), b = fminf(9.0f * k + 3.0f, t1);
         if (!(b > a)) continue;
         float a0 = (a - t0) / len, a1 = (b - t0) / len;
@@ -265,10 +270,15 @@ void road_draw(int32_t type, int32_t index) {
     if (!(t < end)) return;
     RoadSample prev, next;
     road_sample_at(&prev, type, index, t, t_cam, look.h);
-    for (;;) {
+    // Every sample advances by almost a full step of at least 8, so the span
+    // needs fewer than (span + 64) / 4 samples. Far from the origin a float
+    // step can vanish in the coordinate: the count and the advance test keep
+    // the frame finite whatever the position.
+    const int samples_max = (int)((2.0f * r + 64.0f) / 4.0f) + 8;
+    for (int n = 0; n < samples_max; n++) {
         float step = road_sample_step(fabsf(t - t_cam), look.detail);
         float t2 = road_next_sample(t, t_cam, look.detail);
-        if (!(t2 < end)) break;
+        if (!(t2 < end) || !(t2 > t)) break;
         road_sample_at(&next, type, index, t2, t_cam, look.h);
         // A street exists only inside its town.
         if (prev.in_town) segment_draw(look, prev, next, step);

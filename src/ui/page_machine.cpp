@@ -281,12 +281,12 @@ static void store_buy(const CollectionItem *e) {
         return;
     }
     if (g_coins < price) {
-        snprintf(msg, sizeof msg, "Needs $%d More", price - g_coins);
+        snprintf(msg, sizeof msg, "Needs $%lld More", (long long)((int64_t)price - g_coins));
         corner_message(msg);
         return;
     }
     CollectionItem copy = *e;   // the stock is rebuilt below
-    g_coins -= price;
+    g_coins = coins_add(g_coins, -(int64_t)price);
     if (copy.seen_id != 0) seen_car_remove(copy.seen_id);
     copy.seen_id = 0;
     g_collection[g_collection_count++] = copy;
@@ -301,7 +301,7 @@ static void store_sell(int index) {
     char msg[48];
     if (index < 0 || index >= g_collection_count) return;
     int32_t price = item_sell_price(&g_collection[index], &g_store_visit);
-    g_coins += price;
+    g_coins = coins_add(g_coins, price);
     kv_set("vk_coins", g_coins);
     snprintf(msg, sizeof msg, "Sold for $%d", price);
     corner_message(msg);

@@ -36,6 +36,8 @@ void map_arrow_add(float x, float y, uint16_t colour, float angle);
 // The settings store.
 void kv_set(const char *key, int32_t value);
 int32_t kv_get(const char *key, int32_t fallback);
+// Coins plus a change, worked in 64 bits and kept within 0..INT32_MAX.
+int32_t coins_add(int32_t coins, int64_t change);
 
 // Saved state the settings pages show.
 extern int32_t g_tuning_preset;

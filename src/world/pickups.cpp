@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "models/prize_names.h"
 #include "models/rng.h"
+#include "persist/coins.h"
 #include "persist/kv_store.h"
 #include "world/gone_ids.h"
 #include "world/particles.h"
@@ -54,7 +55,7 @@ void gone_id_record(WorldObject *obj) {
 
 void pickup_coins(WorldObject *obj) {
     gone_id_record(obj);
-    g_coins += 250;
+    g_coins = coins_add(g_coins, 250);
     kv_set("vk_coins", g_coins);
     sparkles_emit(obj, 24, 4.0f, 5.0f, 0.8f);
     snprintf(g_toast, sizeof g_toast, "Coins +250");
@@ -63,7 +64,7 @@ void pickup_coins(WorldObject *obj) {
 
 void pickup_prize(WorldObject *obj) {
     gone_id_record(obj);
-    g_coins += 500;
+    g_coins = coins_add(g_coins, 500);
     kv_set("vk_coins", g_coins);
 
     int n = obj->variant;   // a byte: always a prize number 0..255

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 #include "persist/collection_drive.h"
 #include "persist/data_files.h"
@@ -70,7 +74,12 @@ TEST_F(CollectionFile, LinesThatAreKeptOrDropped) {
         {"3 26 5 1 10 20", false, "", 0, 0},                                   // nothing after the numbers
         {"3 26 5 1 10 20   ", false, "", 0, 0},
         {"3 x 5 1 10 20 Name", false, "", 0, 0},
-        {"0 255 0 0 0 0 Far Vehicle", true, "Far Vehicle", 0, 0},
+        {"0 220 0 0 0 0 Rescue Truck", true, "Rescue Truck", 0, 0},             // the last vehicle kind
+        {"0 221 0 0 0 0 No Vehicle", false, "", 0, 0},                          // past the vehicle kinds
+        {"0 255 0 0 0 0 Far Vehicle", false, "", 0, 0},
+        {"3 26 5 1 10 20 Steel Mailbox\r", true, "Steel Mailbox", 1, 3},         // a CR LF line end
+        {"0 205 1 1 1 1 ~4,0,2,5,0~ Red Box Truck\r", true, "Red Box Truck", 1, 0},
+        {"3 26 5 1 10 20 \r", false, "", 0, 0},
         {"0 205 1 1 1 1 ~4,0,2,5~ Open Look", true, "~4,0,2,5~ Open Look", 1, 0},
         {"0 205 1 1 1 1 ~4,0,2,5,1 Open", true, "~4,0,2,5,1 Open", 1, 0},
         {"3 26 0 0 0 0 A name that runs well past twenty-seven", true, "A name that runs well past ", 0, 3},
@@ -88,6 +97,27 @@ TEST_F(CollectionFile, LinesThatAreKeptOrDropped) {
     load("0 205 1 1 1 1 ~4,0,2,5~ Open Look\n");
     EXPECT_EQ(g_collection[0].paint, 0);
     EXPECT_EQ(g_collection[0].pattern, 0);
+}
+
+// A CR LF file loads the same names as an LF file; a zero byte costs only
+// the line it stands in, and the next save keeps every other line.
+TEST_F(CollectionFile, CrLfAndZeroBytesCostNoOtherLine) {
+    load("3 26 5 1 10 20 Steel Mailbox\r\n0 205 1 1 1 1 ~4,0,2,5,0~ Red Box Truck\r\n");
+    ASSERT_EQ(g_collection_count, 2);
+    EXPECT_STREQ(g_collection[0].name, "Steel Mailbox");
+    EXPECT_STREQ(g_collection[1].name, "Red Box Truck");
+    std::string text = "3 26 1 1 10 20 First\n3 26 2 1 10 20 Bro";
+    text += '\0';
+    text += "ken\n3 26 3 1 10 20 Third\n";
+    text += '\0';
+    text += "\n3 26 4 1 10 20 Fourth";
+    load(text);
+    ASSERT_EQ(g_collection_count, 3);
+    EXPECT_STREQ(g_collection[0].name, "First");
+    EXPECT_STREQ(g_collection[1].name, "Third");
+    EXPECT_STREQ(g_collection[2].name, "Fourth");
+    collection_save();
+    EXPECT_EQ(file_text(items_path()), "3 26 1 1 10 20 First\n3 26 3 1 10 20 Third\n3 26 4 1 10 20 Fourth\n");
 }
 
 TEST_F(CollectionFile, SaveAndLoadRoundTrip) {
@@ -156,23 +186,47 @@ TEST_F(CollectionFile, AtMost400ItemsAndBlankLinesVanish) {
     EXPECT_EQ(g_collection_count, 1);
 }
 
-TEST_F(CollectionFile, LongCollectionsStopAtTheTextLimit) {
+// The longest line the writer can make: every byte at three digits, both
+// coordinates at -FLT_MAX (40 characters) and a 27-character name.
+TEST_F(CollectionFile, LongestLineIsTheSizedOne) {
+    CollectionItem e = item(255, 255, 255, 255, -FLT_MAX, -FLT_MAX, "Twenty-Seven Characters Ok!");
+    e.paint = e.wheels = e.pattern = e.pattern_colour = e.lights = 255;
+    char line[512];
+    EXPECT_EQ(item_line_format(&e, line, sizeof line), ITEM_LINE_MAX) << line;
+    g_collection_count = COLLECTION_MAX;
+    for (int i = 0; i < COLLECTION_MAX; i++) g_collection[i] = e;
+    std::vector<char> buf(ITEMS_TEXT_SIZE);
+    EXPECT_EQ(item_lines_append(buf.data(), buf.size(), 0, ITEMS_TEXT_LIMIT),
+              (size_t)COLLECTION_MAX * ITEM_LINE_MAX);
+}
+
+// A full collection of the longest lines that read back as themselves
+// (renamed entries, far stores, full look blocks) survives a save and load.
+TEST_F(CollectionFile, FullCollectionOfLongestLinesRoundTrips) {
     g_collection_count = COLLECTION_MAX;
     for (int i = 0; i < COLLECTION_MAX; i++) {
-        g_collection[i] = item(0, 208, 255, 7, -1234567.0f, -7654321.0f, "Twenty-Seven Characters Ok");
-        g_collection[i].paint = 24;
+        const float x = i % 2 ? -FLT_MAX : FLT_MAX;
+        g_collection[i] = item(0, 220, 255, 7, x, -x, "Twenty-Seven Characters Ok!");
+        g_collection[i].name[0] = (char)('A' + i % 26);
+        g_collection[i].variant = (uint8_t)i;
+        g_collection[i].paint = g_collection[i].wheels = g_collection[i].pattern = 255;
+        g_collection[i].pattern_colour = g_collection[i].lights = 255;
     }
-    char line[512];
-    const int n = item_line_format(&g_collection[0], line, sizeof line);
-    ASSERT_GT(n, 0);
     collection_save();
     const std::string saved = file_text(items_path());
-    // Lines start while the text is shorter than 25,520 bytes, and each is whole.
-    const size_t lines = (ITEMS_TEXT_LIMIT + n - 1) / n;
-    EXPECT_EQ(saved.size(), lines * (size_t)n);
-    EXPECT_EQ(saved.back(), '\n');
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), COLLECTION_MAX);
+    std::vector<CollectionItem> before(g_collection, g_collection + COLLECTION_MAX);
+    g_collection_count = 0;
     collection_load();
-    EXPECT_EQ(g_collection_count, (int32_t)lines);
+    ASSERT_EQ(g_collection_count, COLLECTION_MAX);
+    for (int i = 0; i < COLLECTION_MAX; i++) {
+        const CollectionItem &a = before[(size_t)i], &b = g_collection[i];
+        EXPECT_EQ(std::string(a.name), std::string(b.name)) << i;
+        EXPECT_EQ(a.variant, b.variant) << i;
+        EXPECT_EQ(a.x, b.x) << i;
+        EXPECT_EQ(a.z, b.z) << i;
+        EXPECT_EQ(a.lights, b.lights) << i;
+    }
 }
 
 TEST_F(CollectionFile, ALineLongerThanTheRoomLeftIsDropped) {
@@ -199,6 +253,90 @@ TEST_F(CollectionFile, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(file_text(items_path()), "x\n");
 }
 
+// On a full disk or an unwritable folder a change stays marked unsaved and
+// the settings flush tries again until the file takes it. A folder standing
+// at the temporary name makes every write fail, even for root.
+TEST_F(CollectionFile, FailedWriteIsRetriedUntilItSucceeds) {
+    file_write(items_path(), "3 26 5 1 10 20 Old Mailbox\n");
+    collection_load();
+    const fs::path tmp = dir / "plenmorvik_items.txt.tmp";
+    fs::create_directory(tmp);
+    g_collection[g_collection_count++] = item(3, 26, 6, 1, 10.0f, 20.0f, "New Mailbox");
+    collection_save();
+    EXPECT_EQ(g_items_unsaved, 1);
+    collection_flush();
+    EXPECT_EQ(g_items_unsaved, 1);
+    EXPECT_EQ(file_text(items_path()), "3 26 5 1 10 20 Old Mailbox\n");
+    fs::remove(tmp);
+    collection_flush();
+    EXPECT_EQ(g_items_unsaved, 0);
+    EXPECT_EQ(file_text(items_path()), "3 26 5 1 10 20 Old Mailbox\n3 26 6 1 10 20 New Mailbox\n");
+    // With nothing unsaved the flush writes nothing.
+    fs::remove(items_path());
+    collection_flush();
+    EXPECT_FALSE(fs::exists(items_path()));
+}
+
+// An items file that is there but cannot be read is never written over in
+// that run: the collection plays on from memory. A real write-failure
+// device stands in for a full disk too.
+TEST_F(CollectionFile, UnreadableFileIsNeverWrittenOver) {
+    const char *forms[] = {"folder", "io error", "too large", "no permission"};
+    for (const char *form : forms) {
+        SCOPED_TRACE(form);
+        g_items_locked = 0;
+        fs::remove_all(items_path());
+        std::string big;
+        if (strcmp(form, "folder") == 0) {
+            fs::create_directory(items_path());
+        } else if (strcmp(form, "io error") == 0) {
+            fs::create_symlink("/proc/self/mem", items_path());
+        } else if (strcmp(form, "too large") == 0) {
+            for (int i = 0; (long)big.size() <= FILE_READ_CAP; i++) big += "3 26 5 1 10 20 Steel Mailbox\n";
+            file_write(items_path(), big);
+        } else {
+            if (geteuid() == 0) continue;
+            big = "3 26 5 1 10 20 Steel Mailbox\n";
+            file_write(items_path(), big);
+            fs::permissions(items_path(), fs::perms::none);
+        }
+        collection_load();
+        EXPECT_EQ(g_collection_count, 0);
+        EXPECT_EQ(g_items_locked, 1);
+        g_collection[g_collection_count++] = item(3, 26, 6, 1, 10.0f, 20.0f, "New Mailbox");
+        collection_save();
+        EXPECT_EQ(g_items_unsaved, 1);
+        EXPECT_EQ(items_file_write("x\n"), 0);
+        EXPECT_FALSE(fs::exists(dir / "plenmorvik_items.txt.tmp"));
+        if (strcmp(form, "no permission") == 0) fs::permissions(items_path(), fs::perms::owner_all);
+        if (strcmp(form, "folder") == 0) {
+            EXPECT_TRUE(fs::is_directory(items_path()));
+        } else if (strcmp(form, "io error") == 0) {
+            EXPECT_TRUE(fs::is_symlink(items_path()));
+        } else {
+            EXPECT_EQ(file_text(items_path()), big);
+        }
+    }
+    // A missing file is no failure.
+    fs::remove_all(items_path());
+    g_items_locked = 0;
+    collection_load();
+    EXPECT_EQ(g_items_locked, 0);
+    collection_save();
+    EXPECT_EQ(g_items_unsaved, 0);
+    EXPECT_TRUE(fs::exists(items_path()));
+}
+
+// A write that fails at the disk (here the device that is always full, at
+// the temporary name) is a failure too, and leaves no temporary file.
+TEST_F(CollectionFile, FullDiskWriteKeepsTheOldFile) {
+    file_write(items_path(), "3 26 5 1 10 20 Old Mailbox\n");
+    fs::create_symlink("/dev/full", dir / "plenmorvik_items.txt.tmp");
+    EXPECT_EQ(items_file_write("3 26 5 1 10 20 New Mailbox\n"), 0);
+    EXPECT_EQ(file_text(items_path()), "3 26 5 1 10 20 Old Mailbox\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plenmorvik_items.txt.tmp")));
+}
+
 TEST_F(CollectionFile, DataFilesAreReadWhole) {
     EXPECT_EQ(data_file_read("items"), nullptr);
     std::string big(100000, 'a');
@@ -220,6 +358,25 @@ TEST_F(CollectionFile, DataFilesAreReadWhole) {
     setenv("VK_HOME", std::string(1200, 'd').c_str(), 1);
     EXPECT_FALSE(data_file_path("items", path));
     EXPECT_EQ(items_file_write("x"), 0);
+    setenv("VK_HOME", dir.c_str(), 1);
+}
+
+// A VK_HOME that does not exist is made with its parents; one that cannot
+// be a folder is said so, and nothing else is touched.
+TEST_F(CollectionFile, DataFolderIsMadeWhenMissing) {
+    const fs::path deep = dir / "a" / "b" / "c";
+    setenv("VK_HOME", deep.c_str(), 1);
+    EXPECT_TRUE(data_folder_make());
+    EXPECT_TRUE(fs::is_directory(deep));
+    EXPECT_TRUE(data_folder_make());   // already there
+    file_write(dir / "plain", "x");
+    setenv("VK_HOME", (dir / "plain").c_str(), 1);
+    EXPECT_FALSE(data_folder_make());
+    EXPECT_EQ(file_text(dir / "plain"), "x");
+    setenv("VK_HOME", (dir / "plain" / "sub").c_str(), 1);
+    EXPECT_FALSE(data_folder_make());
+    unsetenv("VK_HOME");
+    EXPECT_TRUE(data_folder_make());   // the working folder
     setenv("VK_HOME", dir.c_str(), 1);
 }
 

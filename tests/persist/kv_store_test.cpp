@@ -102,12 +102,53 @@ TEST_F(KvStoreTest, CrlfAndLfGiveTheSameStore) {
     EXPECT_EQ(store_entries(), lf);
 }
 
-TEST_F(KvStoreTest, ParseStopsAtTheFullStore) {
-    std::string text;
-    for (int i = 0; i < 170; i++) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
-    parse_text(text);
+// Strange keys and repeats take only the entries the 93 known keys leave
+// over, wherever they stand in the file: the known keys always find room.
+TEST_F(KvStoreTest, ParseKeepsRoomForTheKnownKeys) {
+    const int spare = KV_MAX - KV_KEY_COUNT;   // 67
+    std::string strange, repeats, known;
+    for (int i = 0; i < 170; i++) strange += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    for (int i = 0; i < 170; i++) repeats += "vk_coins=" + std::to_string(i) + "\n";
+    for (int i = 0; i < KV_KEY_COUNT; i++) known += std::string(KV_KEYS[i]) + "=" + std::to_string(1000 + i) + "\n";
+    struct Case {
+        const char *name;
+        std::string text;
+        int count;
+    };
+    const Case cases[] = {
+        {"strange keys first", strange + known, KV_MAX},
+        {"known keys first", known + strange, KV_MAX},
+        {"strange keys alone", strange, spare},
+        {"repeats first", repeats + known, KV_MAX},
+    };
+    for (const Case &c : cases) {
+        kv_clear();
+        parse_text(c.text);
+        EXPECT_EQ(g_kv_count, c.count) << c.name;
+        if (c.count < KV_MAX) continue;
+        for (int i = 0; i < KV_KEY_COUNT; i++) {
+            // The first of the repeated vk_coins lines is the one read.
+            const bool repeated = c.text.compare(0, 9, "vk_coins=") == 0 && strcmp(KV_KEYS[i], "vk_coins") == 0;
+            EXPECT_EQ(kv_get(KV_KEYS[i], -1), repeated ? 0 : 1000 + i) << c.name << " " << KV_KEYS[i];
+        }
+    }
+    // A full store still takes nothing more, known or not.
+    parse_text("vk_seed=5\nk999=1\n");
     EXPECT_EQ(g_kv_count, KV_MAX);
-    EXPECT_STREQ(g_kv_keys[KV_MAX - 1], "k159");
+}
+
+// The damaged file of 160 strange lines before the seed: the seed is still
+// read, so a start does not make a new world.
+TEST_F(KvStoreTest, SeedAfterAFullFileOfStrangeKeysIsRead) {
+    std::string text;
+    for (int i = 0; i < KV_MAX; i++) text += "vk_unknown_" + std::to_string(i) + "=1\n";
+    file_write(cfg(), text + "vk_seed=4242\nvk_coins=900\n");
+    kv_load();
+    EXPECT_EQ(kv_get("vk_seed", 0), 4242);
+    EXPECT_EQ(kv_get("vk_coins", 0), 900);
+    // Every other known key can still be stored.
+    for (const char *k : KV_KEYS) kv_set(k, 7);
+    for (const char *k : KV_KEYS) EXPECT_EQ(kv_get(k, 0), 7) << k;
 }
 
 TEST_F(KvStoreTest, FirstEntryWinsAndIsTheOneUpdated) {
@@ -147,6 +188,8 @@ TEST_F(KvStoreTest, LongKeyIsFoundUnderItsCutKey) {
 
 TEST_F(KvStoreTest, FullStoreDropsNewKeysButUpdatesOldOnes) {
     for (int i = 0; i < KV_MAX; i++) kv_set(("k" + std::to_string(i)).c_str(), i);
+    EXPECT_EQ(g_kv_count, KV_MAX - KV_KEY_COUNT) << "strange keys leave room for the known ones";
+    for (const char *k : KV_KEYS) kv_set(k, 1);
     g_kv_dirty = 0;
     kv_set("vk_new", 1);
     EXPECT_EQ(g_kv_count, KV_MAX);
@@ -276,6 +319,51 @@ TEST_F(KvStoreTest, LoadOfMissingOrGarbageFile) {
     kv_load();
     EXPECT_LE(g_kv_count, KV_MAX);
     for (int i = 0; i < g_kv_count; i++) EXPECT_LE(strlen(g_kv_keys[i]), 15u);
+}
+
+// A settings file that is there but cannot be read is never written over in
+// that run. As root no permission bit stops a read, so the failures are a
+// folder at the file's name and a link to a file whose read is an I/O error
+// (reading /proc/self/mem at address 0).
+TEST_F(KvStoreTest, UnreadableFileIsNeverWrittenOver) {
+    const char *forms[] = {"folder", "io error", "no permission"};
+    for (const char *form : forms) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(kv_path_set(dir.c_str()));
+        kv_clear();
+        fs::remove_all(cfg());
+        if (strcmp(form, "folder") == 0) {
+            fs::create_directory(cfg());
+        } else if (strcmp(form, "io error") == 0) {
+            fs::create_symlink("/proc/self/mem", cfg());
+        } else {
+            if (geteuid() == 0) continue;   // root reads it anyway
+            file_write(cfg(), "vk_seed=4242\n");
+            fs::permissions(cfg(), fs::perms::none);
+        }
+        kv_load();
+        EXPECT_STREQ(g_kv_path, "");
+        kv_set("vk_seed", 99);
+        kv_save();
+        EXPECT_FALSE(fs::exists(tmp()));
+        if (strcmp(form, "folder") == 0) {
+            EXPECT_TRUE(fs::is_directory(cfg()));
+        } else if (strcmp(form, "io error") == 0) {
+            EXPECT_TRUE(fs::is_symlink(cfg()));
+        } else {
+            fs::permissions(cfg(), fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(file_text(cfg()), "vk_seed=4242\n");
+        }
+    }
+    // A missing file is no such failure: the store is written as usual.
+    fs::remove_all(cfg());
+    ASSERT_TRUE(kv_path_set(dir.c_str()));
+    kv_clear();
+    kv_load();
+    EXPECT_STRNE(g_kv_path, "");
+    kv_set("vk_seed", 99);
+    kv_save();
+    EXPECT_EQ(file_text(cfg()), "vk_seed=99\n");
 }
 
 TEST(KvKeyTable, NinetyThreeDistinctSettingsKeys) {

@@ -17,6 +17,8 @@
 #include "game/tuning.h"
 #include "persist/applied_state.h"
 #include "persist/collection.h"
+#include "persist/collection_file.h"
+#include "persist/data_files.h"
 #include "persist/kv_store.h"
 #include "persist/persist_services.h"
 #include "persist/settings.h"
@@ -91,6 +93,8 @@ protected:
         g_store_stock_count = 0;
         g_seen_car_count = 0;
         g_world_msg[0] = 0;
+        g_items_locked = 0;
+        g_items_unsaved = 0;
     }
     void TearDown() override {
         kept.restore();
@@ -151,6 +155,8 @@ protected:
         kept.keep(g_car_emergency);
         kept.keep(g_store_stock_count);
         kept.keep(g_seen_car_count);
+        kept.keep(g_items_locked);
+        kept.keep(g_items_unsaved);
     }
 
     fs::path items_path() const { return dir / "plenmorvik_items.txt"; }

@@ -99,6 +99,9 @@ TEST_F(SettingsApply, OutOfRangeValuesFallBackOrKeep) {
         {"vk_t9=-2", &g_car_tuning[9], 1},
         {"vk_best=-5", &g_best_score, -5},
         {"vk_coins=123456", &g_coins, 123456},
+        {"vk_coins=2147483647", &g_coins, 2147483647},
+        {"vk_coins=-1", &g_coins, 0},                       // a damaged count reads as none
+        {"vk_coins=-2147483648", &g_coins, 0},
         {"vk_unl=40", &g_unlock_step, 40},
         {"vk_chests=3", &g_chests_opened, 3},
         {"vk_car=6", &g_car_look.body, 2},

@@ -80,6 +80,37 @@ TEST_F(StartupReadsTest, OtherSeedOrMissingSeedIsIgnored) {
     EXPECT_FLOAT_EQ(g_saved_yaw, -3.14159274f);
 }
 
+// Beyond 2^20 units single-precision world maths breaks down (a road step
+// of 8 vanishes at 2^27): such a position is refused whole, time of day and
+// run score included, and the car starts on the road.
+TEST_F(StartupReadsTest, FarPositionsAreRefused) {
+    struct Case {
+        int32_t px, pz;
+        bool used;
+    };
+    const Case cases[] = {
+        {10485760, 0, true},    {-10485760, 10485760, true}, {10485770, 0, false},
+        {0, -10485770, false},  {134217728, 0, false},       {0, 1350000000, false},
+        {INT32_MIN, 0, false},  {0, INT32_MAX, false},
+    };
+    for (const Case &c : cases) {
+        kv_clear();
+        kv_set("vk_pseed", 777);
+        kv_set("vk_px", c.px);
+        kv_set("vk_pz", c.pz);
+        kv_set("vk_pmh", 42);
+        kv_set("vk_pyt", pack_pyt(0.0f, 0.9f));
+        g_time_of_day = 0.3f;
+        g_saved_score = 0;
+        saved_position_read();
+        EXPECT_EQ(g_saved_valid, c.used ? 1 : 0) << c.px << " " << c.pz;
+        EXPECT_EQ(g_saved_score, c.used ? 42 : 0) << c.px << " " << c.pz;
+        if (!c.used) {
+            EXPECT_FLOAT_EQ(g_time_of_day, 0.3f);
+        }
+    }
+}
+
 TEST_F(StartupReadsTest, StoppedDayKeepsTheTimeOfDay) {
     g_settings[SETTING_DAY_LENGTH] = 0;
     g_time_of_day = 0.3f;

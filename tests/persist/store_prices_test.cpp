@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "models/model.h"
+#include "persist/coins.h"
 #include "persist/collection_file.h"
 #include "persist/store_stock.h"
 #include "persist_fixture.h"
@@ -53,6 +54,24 @@ TEST(ItemPrices, RoundingStepsAt100And1000) {
                           {100.0f, 100},   {100.5f, 100},    {101.0f, 110}, {995.0f, 1000}, {999.9f, 1000},
                           {1000.0f, 1000}, {1000.5f, 1000},  {1001.0f, 1050}, {7499.0f, 7500}};
     for (const Case &c : cases) EXPECT_EQ(price_round(c.p), c.price) << c.p;
+}
+
+// Coin sums are worked in 64 bits and kept within 0..INT32_MAX; a raw price
+// past that range rounds to the largest count rather than overflowing.
+TEST(ItemPrices, CoinSumsStayInRange) {
+    struct Case {
+        int32_t coins;
+        int64_t change;
+        int32_t want;
+    };
+    const Case cases[] = {{0, 250, 250},           {100, -100, 0},          {100, -101, 0},
+                          {INT32_MAX, 1000, INT32_MAX}, {INT32_MAX - 5, 5, INT32_MAX}, {INT32_MAX, -INT64_MAX, 0},
+                          {5, INT64_MAX, INT32_MAX}};
+    for (const Case &c : cases) EXPECT_EQ(coins_add(c.coins, c.change), c.want) << c.coins << " " << c.change;
+    EXPECT_EQ(price_round(3.0e9f), INT32_MAX);
+    EXPECT_EQ(price_round(1.0e30f), INT32_MAX);
+    EXPECT_EQ(price_round(2147483648.0f), INT32_MAX);   // 2^31
+    EXPECT_EQ(price_round(2147483520.0f), 2147483550);   // the float below it still fits
 }
 
 TEST(ItemPrices, ThingsOfValueZeroAndAverageSize) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -13,6 +15,8 @@
 #include "models/rng.h"
 #include "persist/collection_file.h"
 #include "persist_fixture.h"
+#include "render/loop_rules.h"
+#include "ui/page_machine.h"
 
 using namespace persist_test;
 
@@ -170,18 +174,22 @@ TEST_F(WorldFiles, FailedSaveKeepsTheOldFile) {
     EXPECT_STREQ(g_world_msg, "Could Not Save Other");
 }
 
-TEST_F(WorldFiles, LongTextsEndWithWholeLines) {
-    char key[16];
-    for (int i = 0; i < KV_MAX; i++) {
+TEST_F(WorldFiles, LongTextsKeepEveryLine) {
+    // A full store: the known keys and strange 15-character ones.
+    char key[32];
+    for (const char *k : KV_KEYS) kv_set(k, INT32_MIN);
+    for (int i = 0; g_kv_count < KV_MAX; i++) {
         snprintf(key, sizeof key, "vk_long_key_%03d", i);
-        kv_set(key, -2000000000);
+        kv_set(key, INT32_MIN);
     }
     g_collection_count = COLLECTION_MAX;
     for (int i = 0; i < COLLECTION_MAX; i++) {
-        g_collection[i] = thing("Twenty-Seven Characters Ok");
+        g_collection[i] = thing("Twenty-Seven Characters Ok!");
         g_collection[i].kind = 220;
-        g_collection[i].x = -1e20f;
-        g_collection[i].z = i == COLLECTION_MAX - 1 ? 3e38f : -1e20f;
+        g_collection[i].variant = 255;
+        g_collection[i].x = -FLT_MAX;
+        g_collection[i].z = -FLT_MAX;
+        g_collection[i].paint = 255;
     }
     std::vector<char> buf(WORLD_TEXT_SIZE);
     const size_t len = world_text_build(buf.data());
@@ -192,10 +200,9 @@ TEST_F(WorldFiles, LongTextsEndWithWholeLines) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '='), KV_MAX);   // every settings line
     const size_t items_at = text.find("\n[items]\n");
     ASSERT_NE(items_at, std::string::npos);
-    // Item lines start only below the limit, so the list is cut short.
+    // The text has room for a full collection of the longest lines.
     const size_t item_lines = (size_t)std::count(text.begin() + (long)items_at + 9, text.end(), '\n');
-    EXPECT_LT(item_lines, (size_t)COLLECTION_MAX);
-    EXPECT_GE(len, (size_t)WORLD_ITEMS_LIMIT);
+    EXPECT_EQ(item_lines, (size_t)COLLECTION_MAX);
 }
 
 TEST_F(WorldFiles, ListSkipsOtherFilesAndSortsByName) {
@@ -204,18 +211,25 @@ TEST_F(WorldFiles, ListSkipsOtherFilesAndSortsByName) {
         world_write(f, "x");
     world_write(std::string(27, 'n') + ".txt", "x");   // 31 characters: listed
     world_write(std::string(28, 'm') + ".txt", "x");   // 32: skipped
+    // Only regular files are worlds, and a name starting with byte 1 would
+    // stand for the old world file.
+    fs::create_directories(world("folder.txt"));
+    fs::create_symlink("/dev/null", world("device.txt"));
+    fs::create_symlink(world("b.txt"), world("link.txt"));   // a link to a world file is one
+    world_write("\x01old.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=5\n");
     world_list();
     EXPECT_EQ(g_page, PAGE_WORLD_LIST);
     const std::vector<std::string> names = listed();
-    ASSERT_EQ(names.size(), 7u);
+    ASSERT_EQ(names.size(), 8u);
     // Names that differ only in case sort next to each other.
     EXPECT_EQ(strcasecmp(names[0].c_str(), "apple"), 0);
     EXPECT_EQ(strcasecmp(names[1].c_str(), "apple"), 0);
     EXPECT_EQ(names[2], "b");
     EXPECT_EQ(names[3], "Cherry");
-    EXPECT_EQ(names[4], "my.world");
-    EXPECT_EQ(names[5], std::string(27, 'n'));
-    EXPECT_EQ(names[6], "x");
+    EXPECT_EQ(names[4], "link");
+    EXPECT_EQ(names[5], "my.world");
+    EXPECT_EQ(names[6], std::string(27, 'n'));
+    EXPECT_EQ(names[7], "x");
 }
 
 TEST_F(WorldFiles, OldWorldFileComesLastAndOnlyWithRoom) {
@@ -289,6 +303,47 @@ TEST_F(WorldFiles, LoadReplacesSettingsItemsAndCollection) {
     EXPECT_EQ(g_coins, 900);
     EXPECT_EQ(g_world_changed, 0);
     EXPECT_EQ(g_new_world, 0);
+}
+
+// When the loaded world's items cannot be written (a full disk, a folder at
+// the temporary name, an items file that could not be read at start-up) the
+// load reports it and changes nothing: no settings of one world with the
+// collection of another.
+TEST_F(WorldFiles, LoadWhoseItemsCannotBeWrittenChangesNothing) {
+    const char *forms[] = {"write fails", "items file unreadable"};
+    for (const char *form : forms) {
+        SCOPED_TRACE(form);
+        fs::remove_all(worlds());
+        fs::remove_all(dir / "plenmorvik_items.txt.tmp");
+        world_write("Trip.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=31337\nvk_coins=900\n[items]\n"
+                                "3 26 5 1 10 20 Steel Mailbox\n");
+        file_write(dir / "plenmorvik.cfg", "vk_seed=77\n");
+        file_write(items_path(), "3 26 7 1 10 20 Old Thing\n");
+        kv_clear();
+        kv_set("vk_seed", 77);
+        g_kv_dirty = 0;
+        g_items_locked = 0;
+        collection_load();
+        ASSERT_EQ(g_collection_count, 1);
+        if (strcmp(form, "write fails") == 0) fs::create_directory(dir / "plenmorvik_items.txt.tmp");
+        else g_items_locked = 1;
+        world_list();
+        world_list_key(KEY_RETURN);
+        EXPECT_STREQ(g_world_msg, "Could Not Load Trip");
+        EXPECT_EQ(g_page, PAGE_WORLD);
+        EXPECT_EQ(kv_get("vk_seed", 0), 77);
+        EXPECT_EQ(g_kv_count, 1);
+        EXPECT_EQ(file_text(dir / "plenmorvik.cfg"), "vk_seed=77\n");
+        EXPECT_EQ(file_text(items_path()), "3 26 7 1 10 20 Old Thing\n");
+        ASSERT_EQ(g_collection_count, 1);
+        EXPECT_STREQ(g_collection[0].name, "Old Thing");
+    }
+    // The old world file says so by its listed name.
+    fs::remove_all(worlds());
+    file_write(dir / "plenmorvik_world.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=5\n");
+    world_list();
+    world_list_key(KEY_RETURN);
+    EXPECT_STREQ(g_world_msg, "Could Not Load Old World File");
 }
 
 TEST_F(WorldFiles, LoadWithoutItemsGivesAnEmptyCollection) {
@@ -428,6 +483,67 @@ TEST_F(WorldFiles, RenamingACollectionEntry) {
     text_entry_end(0);
     EXPECT_STREQ(g_collection[1].name, "Best Mailbox");
     EXPECT_EQ(g_page, PAGE_COLLECTION);
+}
+
+// Renames through the page machine's own keys, from the collection page:
+// a name the items file would not give back is refused and the old name
+// stays, in memory and on disk.
+TEST_F(WorldFiles, RenamesTheFileCannotHoldAreRefused) {
+    kept.keep(g_collection_popup);
+    kept.keep(g_return_page);
+    struct Case {
+        const char *what;
+        bool vehicle;
+        int spaces;          // typed with Right after clearing the name
+        const char *typed;   // then typed as text at the cursor
+        bool cursor_home;    // Left back to the start before Return
+        const char *name;    // the name afterwards
+    };
+    const Case cases[] = {
+        {"only spaces, cursor at the start", false, 3, "", true, "Steel Mailbox"},
+        {"a look block first", false, 0, "~1,2,3,4,5~ Box", false, "Steel Mailbox"},
+        {"a look block alone", false, 0, "~1,2,3,4,5~", false, "Steel Mailbox"},
+        {"spaces then a look block", false, 2, "~1,2,3,4,5~", false, "Steel Mailbox"},
+        {"a plain name", false, 0, "Best Box", false, "Best Box"},
+        {"an open tilde", false, 0, "~1,2 Box", false, "~1,2 Box"},
+        {"a vehicle's look-like name", true, 0, "~1,2,3,4,5~ Van", false, "~1,2,3,4,5~ Van"},
+        {"a vehicle of only spaces", true, 2, "", true, "Red Box Truck"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_collection_count = 1;
+        g_collection[0] = thing(c.vehicle ? "Red Box Truck" : "Steel Mailbox");
+        if (c.vehicle) {
+            g_collection[0].kind = 205;
+            g_collection[0].category = CATEGORY_CARS;
+        }
+        collection_save();
+        const std::string before = file_text(items_path());
+        g_page = PAGE_COLLECTION;
+        g_collection_popup = -1;
+        g_collection_cursor = 0;
+        ui_key_action(KEY_RETURN);
+        if (c.vehicle) {   // the vehicle's menu: Drive, Car, Rename
+            ui_key_action(KEY_DOWN);
+            ui_key_action(KEY_DOWN);
+            ui_key_action(KEY_RETURN);
+        }
+        ASSERT_EQ(g_page, PAGE_TEXT_ENTRY);
+        for (int i = 0; i < 30; i++) ui_key_action(KEY_BACKSPACE);
+        for (int i = 0; i < c.spaces; i++) ui_key_action(KEY_RIGHT);
+        text_entry_insert(c.typed);
+        if (c.cursor_home)
+            for (int i = 0; i < 30; i++) ui_key_action(KEY_LEFT);
+        ui_key_action(KEY_RETURN);
+        EXPECT_EQ(g_page, PAGE_COLLECTION);
+        EXPECT_STREQ(g_collection[0].name, c.name);
+        collection_load();
+        ASSERT_EQ(g_collection_count, 1);
+        EXPECT_STREQ(g_collection[0].name, c.name);
+        if (strcmp(c.name, c.vehicle ? "Red Box Truck" : "Steel Mailbox") == 0) {
+            EXPECT_EQ(file_text(items_path()), before);
+        }
+    }
 }
 
 }  // namespace

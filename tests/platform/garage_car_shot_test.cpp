@@ -41,7 +41,7 @@ bool shot(const char *scene, Image &img) {
     std::string path = std::string(dir) + "/shot.ppm";
     std::string cmd = std::string("cd ") + dir + " && VK_HOME=" + dir +
                       " SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0 VK_WINDOW=1 VK_SIZE=640x480"
-                      " VK_NOHUD=1 VK_FRAMES=5 VK_SCENE=" + scene + " VK_SHOT=" + path + " timeout 60 " +
+                      " VK_NOHUD=1 VK_FRAMES=5 VK_SCENE=" + scene + " VK_SHOT=" + path + " timeout -k 5 60 " +
                       PLENMORVIK_BIN + " >/dev/null 2>&1";
     int rc = system(cmd.c_str());
     bool ok = rc == 0 && ppm_read(path, img);

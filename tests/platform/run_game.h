@@ -106,8 +106,18 @@ inline RunResult run_game(const TempHome &home, const std::vector<std::string> &
         pid_t w = waitpid(pid, &status, WNOHANG);
         if (w == pid) break;
         if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            // A game hung inside a frame never reads its events, so SIGTERM
+            // alone may not end it: SIGKILL follows after a short grace.
+            kill(pid, SIGTERM);
+            const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (waitpid(pid, &status, WNOHANG) != pid) {
+                if (std::chrono::steady_clock::now() > grace) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
             r.timed_out = true;
             break;
         }

@@ -292,6 +292,22 @@ TEST_F(GroundDrawTest, RoadRibbonUnderTheCamera) {
     EXPECT_LT(g_lists[LIST_OPAQUE].count, with_markings);
 }
 
+// Far out a float step of 8 or a dash index step of 1 vanishes in the
+// coordinate; the ribbon must still end, whatever the camera's position.
+TEST_F(GroundDrawTest, FarRibbonsEnd) {
+    const float far[] = {134217728.0f, 1.35e8f, 2.0e8f, -2.0e8f, 5.0e8f, 1.0e9f, 3.0e38f};
+    for (float t : far) {
+        draw_lists_reset();
+        camera_set(road_ns_x(0, t), 12.0f, t, 0.0f, -0.2f, 0.0f);
+        road_draw(ROAD_NS, 0);
+        EXPECT_LT(g_lists[LIST_OPAQUE].count, 200000) << t;
+        draw_lists_reset();
+        camera_set(t, 12.0f, road_ew_z(0, t), 1.5707964f, -0.2f, 0.0f);
+        road_draw(ROAD_EW, 0);
+        EXPECT_LT(g_lists[LIST_OPAQUE].count, 200000) << t;
+    }
+}
+
 TEST_F(GroundDrawTest, StreetEndsAtTheTownEdge) {
     g_start_anywhere = 0;
     world_caches_clear();

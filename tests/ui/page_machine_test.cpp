@@ -252,6 +252,37 @@ TEST_F(PageMachine, StoreBuyAndSell) {
     g_collection_count = 0;
 }
 
+// Selling with the coins near the top of their range keeps them there, and
+// the saved count follows; a purchase short of coins says by how much.
+TEST_F(PageMachine, StoreCoinSumsStayInRange) {
+    g_page = PAGE_STORE;
+    g_store_page = STORE_SELL;
+    g_collection_count = 1;
+    g_collection[0] = {};
+    g_collection[0].kind = 219;   // a Fire Engine
+    g_store_cursor[3] = 0;
+    g_coins = INT32_MAX - 10;
+    keys({KEY_RETURN});
+    EXPECT_EQ(g_collection_count, 0);
+    EXPECT_EQ(g_coins, INT32_MAX);
+    EXPECT_EQ(kv_get("vk_coins", 0), INT32_MAX);
+    g_store_page = STORE_ITEMS;
+    g_store_stock_count = 1;
+    g_store_stock[0] = {};
+    g_store_stock[0].kind = 219;
+    g_store_kinds[0] = 219;
+    g_store_kind_count = 1;
+    g_store_kind_sel = 0;
+    g_store_category = CATEGORY_CARS;
+    g_store_cursor[3] = 0;
+    g_coins = 1;
+    keys({KEY_RETURN});
+    EXPECT_EQ(g_collection_count, 0);
+    EXPECT_EQ(g_coins, 1);
+    EXPECT_STREQ(g_toast_corner, ("Needs $" + std::to_string(item_price(&g_store_stock[0]) - 1) + " More").c_str());
+    g_store_stock_count = 0;
+}
+
 TEST_F(PageMachine, SellingKeepsTheDrivenEntryRight) {
     g_page = PAGE_STORE;
     g_store_page = STORE_SELL;
