@@ -105,7 +105,7 @@ TEST_P(SaucerPlay, TheBeamHandsOverToTheCarryWhichEndsInACushionedFall) {
     const bool by_timer = GetParam().end == BY_TIMER;
     // Holding Brake tips the nose down and then pulls the saucer down.
     if (!by_timer) key_hold(BRAKE);
-    const float carry_for = by_timer ? 80.0f : 5.0f;
+    const float carry_for = by_timer ? 80.0f : 3.5f;
     float lowest = 1e9f, travel = 0.0f;
     while (g_saucer_state == SAUCER_CARRY && t < carry_start + carry_for) {
         EXPECT_FLOAT_EQ(g_car_pos[1], g_saucer_pos[1] - SAUCER_CARRY_DROP);
