@@ -54,7 +54,11 @@ void car_wreck_step(float dt) {
 }
 
 bool water_step(float w, float v, float dt) {
-    if (w > DEEP_WATER) {
+    // Only a car in the water counts and sprays: one in the air above the
+    // water surface (a jump, a beam) neither, and its count waits for it to
+    // come down. A car dropping into the water counts from below the surface.
+    const bool in_water = !g_car_airborne || g_car_pos[1] < WATER_LEVEL;
+    if (w > DEEP_WATER && in_water) {
         g_car_water_time += dt;
         if (fabsf(v) > 3.0f) {
             float u = rng_float();

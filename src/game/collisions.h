@@ -13,6 +13,7 @@ constexpr float SMOKE_HEALTH = 50.0f;
 constexpr float REPAIR_DELAY = 6.0f;
 constexpr float DEEP_WATER = 0.4f;
 constexpr float SPLASH_TIME = 2.5f;
+constexpr float WATER_LEVEL = 0.0f;   // the height of every lake and sea surface
 constexpr float STEP_HEIGHT = 0.9f;
 constexpr float RAIL_OFFSET = 5.0f;
 constexpr float RESTITUTION = 1.45f;

@@ -33,7 +33,10 @@ void overpass_rail_step(float old_z) {
     // Only near the crest of an overpass.
     if (!(rise > 7.225f) || !(fabsf(x - cross_x) < 22.0f)) return;
     const float z_road = road_ew_z(j, x);
-    const float deck = rise + fmaxf(terrain_height_cached(x, z_road), 1.5f);
+    // The deck's own height on its centre line: the cached terrain there
+    // already holds the embankment, which would lift the deck by up to the
+    // whole rise away from the crossing.
+    const float deck = overpass_deck_height(x, z_road);
     overpass_rail_apply(z_road, deck, old_z);
 }
 

@@ -97,7 +97,7 @@ void approach_step(float dt, float D) {
 }
 
 void beam_step(float dt, float D, bool escape) {
-    saucer_steer(g_car_pos[0], g_car_pos[1] + 12.0f, g_car_pos[2], 12.0f, 10.0f, dt);
+    saucer_steer(g_car_pos[0], g_car_pos[1] + SAUCER_BEAM_HOLD, g_car_pos[2], 12.0f, 10.0f, dt);
     g_car_vspeed = fminf(g_car_vspeed + 24.0f * dt, 5.0f);
     const float k = fminf(2.0f * dt, 1.0f);
     g_car_vel[0] += (g_saucer_vel[0] - g_car_vel[0]) * k;
@@ -109,7 +109,7 @@ void beam_step(float dt, float D, bool escape) {
         g_car_vspeed = 0.0f;
         g_soft_landing = 1;
         state_set(SAUCER_LEAVE);
-    } else if (g_car_pos[1] > g_saucer_pos[1] - 5.0f) {
+    } else if (g_car_pos[1] > g_saucer_pos[1] - SAUCER_CARRY_DROP) {
         state_set(SAUCER_CARRY);
         for (int i = 0; i < 3; i++) g_saucer_dest[i] = g_car_pos[i];
     }
@@ -154,7 +154,7 @@ void carry_step(float dt, bool escape) {
     const float T = g_saucer_timer;
     g_car_yaw[0] += steer_input() * 1.4f * dt;
     g_car_pos[0] = g_saucer_pos[0] + 0.4f * sinf(0.9f * T);
-    g_car_pos[1] = g_saucer_pos[1] - 5.0f;
+    g_car_pos[1] = g_saucer_pos[1] - SAUCER_CARRY_DROP;
     g_car_pos[2] = g_saucer_pos[2] + 0.4f * cosf(0.7f * T);
     g_car_vel[0] = g_saucer_vel[0];
     g_car_vel[1] = 0.0f;

@@ -13,6 +13,12 @@ constexpr int SAUCER_ROCKET_SCORE = 3000;
 constexpr float SAUCER_APPROACH_GIVE_UP = 50.0f;
 constexpr float SAUCER_LOST_DISTANCE = 450.0f;
 constexpr float SAUCER_BEAM_REACH = 14.0f;
+// The beaming saucer holds this far above the car while the beam lifts it.
+// It follows the rising car at 1.2 x its distance, so it settles 3 to 3.5
+// above the car at any frame rate, inside the 5 at which the carry takes
+// over; a hold at 12 would settle near 8 and climb with the car for ever.
+constexpr float SAUCER_BEAM_HOLD = 7.0f;
+constexpr float SAUCER_CARRY_DROP = 5.0f;   // the carried car hangs this far below the saucer
 constexpr float SAUCER_CARRY_TIME = 75.0f;
 constexpr float SAUCER_LEAVE_TIME = 5.0f;
 
