@@ -26,7 +26,8 @@ if [ "$mode" != smoke ] && ! [[ "$mode" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 probe=$(mktemp -d)
-trap 'rm -rf "$probe"' EXIT
+data=""
+trap 'rm -rf "$probe" ${data:+"$data"}' EXIT
 printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
   'extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }' >"$probe/probe.cpp"
 cxx_path=$(command -v "$cxx" 2>/dev/null || true)
@@ -49,8 +50,12 @@ cmake --build "$build" -j "$jobs" --target fuzzers || exit 1
 targets=()
 for src in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 
-# The data folder each fuzzer writes its files into: in memory when possible.
-[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# The data folders the fuzzers write their files into: in memory when
+# possible, and gone afterwards even when a fuzzer stopped on a finding.
+shm=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && shm=/dev/shm
+data=$(mktemp -d "$shm/plenmorvik_fuzz_run.XXXXXX") || exit 1
+export TMPDIR="$data"
 
 # Common flags: an input that runs 10 s counts as a hang.
 flags=(-timeout=10 -print_final_stats=1)
@@ -83,7 +88,9 @@ pids=()
 for t in "${targets[@]}"; do
   dir="$build/run/$t"
   mkdir -p "$dir/corpus" "$dir/findings"
-  nice -n 10 "$build/$t" "${flags[@]}" -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \
+  # Inputs up to 64 KiB: beyond the settings read limit and long enough for
+  # a collection of 400 lines.
+  nice -n 10 "$build/$t" "${flags[@]}" -max_len=65536 -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \
     "$dir/corpus" "tests/fuzz/corpus/$t" >"$dir/log" 2>&1 &
   pids+=($!)
 done

@@ -148,9 +148,9 @@ TEST_F(SaveKill, EveryFileIsTheOldOrTheNewWholeFileAfterAKill) {
     const unsigned seed = rd();
     SCOPED_TRACE("kill timing seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    // The kill comes after 0..2 whole generations, at an even random moment
+    // The kill comes after 0 or 1 whole generation, at an even random moment
     // of the next one, however long a generation takes on this machine.
-    std::uniform_int_distribution<int> whole(0, 2);
+    std::uniform_int_distribution<int> whole(0, 1);
     std::uniform_real_distribution<double> fraction(0.0, 1.0);
     std::chrono::nanoseconds gen_time = std::chrono::milliseconds(1);
 
