@@ -1,12 +1,12 @@
 # The two commands of the README: `make run` and `make test`.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libgl1-mesa-dri libegl-mesa0 libgles2 \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 BUILD := build
 ASAN_BUILD := build-asan
 
-.PHONY: all deps configure build run test unit asan bench clean
+.PHONY: all deps configure build run test unit asan bench fuzz clean
 
 all: build
 
@@ -43,6 +43,12 @@ test: build
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/game_step_tests --gtest_brief=1
 	@# Mesa keeps a few KB after unloading its drivers: no leak check for GL processes.
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/integration_tests --gtest_brief=1
+	JOBS=$(JOBS) ./tools/fuzz.sh smoke
+
+# Every fuzz target at once for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
+FUZZ_SECONDS ?= 60
+fuzz:
+	JOBS=$(JOBS) ./tools/fuzz.sh $(FUZZ_SECONDS)
 
 bench: configure
 	cmake -S . -B $(BUILD) -DPLENMORVIK_BENCH=ON

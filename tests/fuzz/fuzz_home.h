@@ -1,0 +1,114 @@
+// What every fuzz target shares: a data folder of its own for the whole run
+// (VK_HOME and the settings path point into it), writing the input as a real
+// file there, and the checks of the state the game's readers leave behind.
+// A failed check aborts, which libFuzzer reports as a finding with the input.
+#pragma once
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "game/car_state.h"
+#include "game/game_state.h"
+#include "game/tuning.h"
+#include "models/kind_names.h"
+#include "models/model.h"
+#include "persist/applied_state.h"
+#include "persist/collection.h"
+#include "persist/kv_store.h"
+#include "persist/settings.h"
+#include "ui/input.h"
+
+namespace fuzz_home {
+
+namespace fs = std::filesystem;
+
+inline std::string &home_dir() {
+    static std::string dir;
+    return dir;
+}
+
+inline void home_remove() {
+    std::error_code ec;
+    if (!home_dir().empty()) fs::remove_all(home_dir(), ec);
+}
+
+// Makes the data folder once; it is removed when the fuzzer exits normally.
+inline void home_make() {
+    if (!home_dir().empty()) return;
+    const char *tmp = getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/plenmorvik_fuzz_XXXXXX";
+    if (!mkdtemp(tmpl.data())) {
+        perror("mkdtemp");
+        abort();
+    }
+    home_dir() = tmpl;
+    setenv("VK_HOME", tmpl.c_str(), 1);
+    if (!kv_path_set(tmpl.c_str())) abort();
+    atexit(home_remove);
+}
+
+inline fs::path home() { return fs::path(home_dir()); }
+
+inline void file_put(const fs::path &p, const uint8_t *data, size_t size) {
+    FILE *f = fopen(p.c_str(), "wb");
+    if (!f) {
+        perror(p.c_str());
+        abort();
+    }
+    if (size && fwrite(data, 1, size, f) != size) abort();
+    if (fclose(f) != 0) abort();
+}
+
+#define FUZZ_CHECK(cond)                                                              \
+    do {                                                                              \
+        if (!(cond)) {                                                                \
+            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);  \
+            abort();                                                                  \
+        }                                                                             \
+    } while (0)
+
+inline bool in_range(int32_t v, int32_t n) { return v >= 0 && v < n; }
+
+// The store holds at most 160 entries, each key terminated within its 16 bytes.
+inline void store_check() {
+    FUZZ_CHECK(g_kv_count >= 0 && g_kv_count <= KV_MAX);
+    for (int i = 0; i < g_kv_count; i++) FUZZ_CHECK(memchr(g_kv_keys[i], 0, KV_KEY_SIZE) != nullptr);
+}
+
+// The settings rows, the view and the car look index fixed tables all over
+// the game: after any settings text they are in range.
+inline void applied_check() {
+    for (int i = 0; i < 6; i++) FUZZ_CHECK(in_range(g_settings[i], SKY_OPTION_COUNTS[i]));
+    for (int i = 0; i < 11; i++) FUZZ_CHECK(in_range(g_settings[SETTING_DRAW_DISTANCE + i], GRAPHICS_OPTION_COUNTS[i]));
+    for (int i = 0; i < 9; i++) FUZZ_CHECK(in_range(g_settings[SETTING_HILLS + i], 5));
+    FUZZ_CHECK(g_settings[SETTING_SEED] != 0);
+    FUZZ_CHECK(in_range(g_tuning_preset, PRESET_COUNT));
+    for (int r = 0; r < TUNING_ROW_COUNT; r++) FUZZ_CHECK(in_range(g_car_tuning[r], TUNING_OPTION_COUNTS[r]));
+    FUZZ_CHECK(in_range(g_view_zoom, 5));
+    FUZZ_CHECK(g_start_anywhere <= 1 && g_view_chase <= 1 && g_view_hood <= 1 && g_outlines <= 1);
+    FUZZ_CHECK(in_range(g_own_pattern, 19) && in_range(g_own_pattern_colour, 24));
+    FUZZ_CHECK(in_range(g_car_look.body, 4) && in_range(g_car_look.paint, 24) && in_range(g_car_look.hub, 6));
+    FUZZ_CHECK(in_range(g_car_look.wing, 3) && in_range(g_car_look.stripe, 6));
+}
+
+// The collection pages, the sell price and the driven car read these fields
+// as indices.
+inline void collection_check() {
+    FUZZ_CHECK(g_collection_count >= 0 && g_collection_count <= COLLECTION_MAX);
+    for (int i = 0; i < g_collection_count; i++) {
+        const CollectionItem &e = g_collection[i];
+        FUZZ_CHECK(e.category <= CATEGORY_ASSORTED);
+        FUZZ_CHECK(e.zone < 8);
+        FUZZ_CHECK(memchr(e.name, 0, sizeof e.name) != nullptr);
+        FUZZ_CHECK(e.kind >= 200 || (e.kind < MODEL_KIND_COUNT && KIND_NAMES[e.kind] != nullptr));
+    }
+    FUZZ_CHECK(g_driven_item == -1 ||
+               (g_driven_item >= 0 && g_driven_item < g_collection_count && g_collection[g_driven_item].kind >= 200));
+}
+
+}  // namespace fuzz_home
