@@ -123,7 +123,16 @@ bool item_line_parse(const char *line, CollectionItem *out) {
     // floor remainder and the kind's own category keep them there.
     item.zone = (uint8_t)index_mod(n[3], 8);
     if (item.category > CATEGORY_ASSORTED) item.category = (uint8_t)item_category_of_kind(item.kind);
-    if (*p == '~') look_read(&p, &item);
+    if (*p == '~') {
+        // A look block with nothing after it is the name itself: taking it as
+        // a look would leave a nameless line that the next load drops.
+        const char *name_start = p;
+        const CollectionItem plain = item;
+        if (look_read(&p, &item) && (!*p || (*p == '\r' && !p[1]))) {
+            item = plain;
+            p = name_start;
+        }
+    }
     // A line of a CR LF file ends in the CR, which is no part of the name.
     size_t n_name = strlen(p);
     if (n_name > 0 && p[n_name - 1] == '\r') n_name--;

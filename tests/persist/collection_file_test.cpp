@@ -82,6 +82,8 @@ TEST_F(CollectionFile, LinesThatAreKeptOrDropped) {
         {"3 26 5 1 10 20 \r", false, "", 0, 0},
         {"0 205 1 1 1 1 ~4,0,2,5~ Open Look", true, "~4,0,2,5~ Open Look", 1, 0},
         {"0 205 1 1 1 1 ~4,0,2,5,1 Open", true, "~4,0,2,5,1 Open", 1, 0},
+        {"3 26 5 1 10 20 ~1,2,3,4,5~", true, "~1,2,3,4,5~", 1, 3},           // a name that reads as a look
+        {"0 205 1 1 1 1 ~4,0,2,5,0~ ~1,2,3,4,5~", true, "~1,2,3,4,5~", 1, 0},
         {"3 26 0 0 0 0 A name that runs well past twenty-seven", true, "A name that runs well past ", 0, 3},
         {"  3\t26 0 0 0.5 -0.25 Tabbed", true, "Tabbed", 0, 3},
     };
@@ -93,6 +95,15 @@ TEST_F(CollectionFile, LinesThatAreKeptOrDropped) {
         EXPECT_EQ(g_collection[0].zone, c.zone) << c.line;
         EXPECT_EQ(g_collection[0].category, c.category) << c.line;
     }
+    // A name that reads as a look block survives a save and two loads.
+    load("3 26 5 1 10 20 ~1,2,3,4,5~\n3 26 5 1 10 20 Steel Mailbox\n");
+    ASSERT_EQ(g_collection_count, 2);
+    EXPECT_EQ(g_collection[0].paint, 0);
+    collection_save();
+    g_collection_count = 0;
+    collection_load();
+    ASSERT_EQ(g_collection_count, 2);
+    EXPECT_STREQ(g_collection[0].name, "~1,2,3,4,5~");
     // An open look leaves every look byte 0.
     load("0 205 1 1 1 1 ~4,0,2,5~ Open Look\n");
     EXPECT_EQ(g_collection[0].paint, 0);

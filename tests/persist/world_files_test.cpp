@@ -502,7 +502,7 @@ TEST_F(WorldFiles, RenamesTheFileCannotHoldAreRefused) {
     const Case cases[] = {
         {"only spaces, cursor at the start", false, 3, "", true, "Steel Mailbox"},
         {"a look block first", false, 0, "~1,2,3,4,5~ Box", false, "Steel Mailbox"},
-        {"a look block alone", false, 0, "~1,2,3,4,5~", false, "Steel Mailbox"},
+        {"a look block alone", false, 0, "~1,2,3,4,5~", false, "~1,2,3,4,5~"},
         {"spaces then a look block", false, 2, "~1,2,3,4,5~", false, "Steel Mailbox"},
         {"a plain name", false, 0, "Best Box", false, "Best Box"},
         {"an open tilde", false, 0, "~1,2 Box", false, "~1,2 Box"},
