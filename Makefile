@@ -35,9 +35,13 @@ build: configure
 run: build
 	@./tools/run.sh $(BUILD)/plenmorvik
 
-test: build
+# Warnings are errors here, so a new warning fails CI.
+test: configure
+	cmake -S . -B $(BUILD) -DPLENMORVIK_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j 2
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPLENMORVIK_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DPLENMORVIK_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests game_step_tests integration_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/unit_tests --gtest_brief=1
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/game_step_tests --gtest_brief=1

@@ -121,7 +121,9 @@ TEST(LivingWorldShots, LitCrossingAndLineUps) {
         TempHome home;
         Ppm img = shot(home, {"VK_FRAMES=2", "VK_NOHUD=1", "VK_DRIVE=1", "VK_LINEUP=" + std::to_string(kind)});
         ASSERT_TRUE(img.ok) << kind;
-        if (previous.ok) EXPECT_GT(difference(previous, img, 150, 400), 0.01) << kind;
+        if (previous.ok) {
+            EXPECT_GT(difference(previous, img, 150, 400), 0.01) << kind;
+        }
         previous = img;
     }
 }
