@@ -32,7 +32,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: the tests are built by `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target plenmorvik
 	@./tools/run.sh $(BUILD)/plenmorvik
 
 # Warnings are errors here, so a new warning fails CI.
