@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libgl1-mesa-dri libegl-mesa0 libgles2 \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            xvfb xdotool
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 BUILD := build
