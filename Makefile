@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libgl1-mesa-dri libegl-mesa0 libgles2 \
-            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
+            xvfb xdotool strace
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 BUILD := build
@@ -32,12 +33,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: the tests are built by `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target plenmorvik
 	@./tools/run.sh $(BUILD)/plenmorvik
 
-test: build
+# Warnings are errors here, so a new warning fails CI.
+test: configure
+	cmake -S . -B $(BUILD) -DPLENMORVIK_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j 2
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPLENMORVIK_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DPLENMORVIK_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests game_step_tests integration_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/unit_tests --gtest_brief=1
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/game_step_tests --gtest_brief=1
@@ -56,4 +63,4 @@ bench: configure
 	./$(BUILD)/benchmarks
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

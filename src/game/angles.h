@@ -13,5 +13,4 @@ inline float angle_wrap(float a) {
     return a;
 }
 
-inline float clamp_to(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float sign_of(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }

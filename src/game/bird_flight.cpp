@@ -3,28 +3,18 @@
 
 #include <cmath>
 
+#include "game/angles.h"
 #include "game/game_state.h"
 #include "models/model.h"
 #include "models/rng.h"
 #include "world/birds.h"
+#include "world/clamp.h"
 #include "world/explosions.h"
 #include "world/terrain.h"
 
 float g_bird_timer;
 
 namespace {
-
-constexpr float PI_F = 3.14159265f;
-constexpr float TWO_PI_F = 6.28318531f;
-
-float clamp_range(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-float wrap_angle(float a) {
-    if (!(fabsf(a) < 64.0f)) a = fmodf(a, TWO_PI_F);
-    while (a > PI_F) a -= TWO_PI_F;
-    while (a <= -PI_F) a += TWO_PI_F;
-    return a;
-}
 
 struct BirdRates {
     float k22, k3, k4, k5;
@@ -147,12 +137,12 @@ void pose_update(Bird &b, const BirdRates &k, float dt) {
     }
     const float hs = sqrtf(b.vel[0] * b.vel[0] + b.vel[2] * b.vel[2]);
     if (hs > 0.3f) {
-        const float d = wrap_angle(atan2f(b.vel[0], b.vel[2]) - b.heading);
-        const float bank_target = clamp_range(-2.0f * d, -0.7f, 0.7f);
+        const float d = angle_wrap(atan2f(b.vel[0], b.vel[2]) - b.heading);
+        const float bank_target = clampf(-2.0f * d, -0.7f, 0.7f);
         b.heading += d * k.k5;
         b.roll += (bank_target - b.roll) * k.k4;
     }
-    b.pitch = clamp_range(0.6f * atan2f(b.vel[1], hs + 0.1f), -0.5f, 0.5f);
+    b.pitch = clampf(0.6f * atan2f(b.vel[1], hs + 0.1f), -0.5f, 0.5f);
     const bool gliding = b.state == BIRD_FLOCK || (b.state == BIRD_FLY && b.vel[1] < -1.2f);
     const float rate = gliding ? 0.6f : (b.species == 0 ? 5.0f : 7.0f);
     b.flap_phase += dt * rate;

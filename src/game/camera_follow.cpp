@@ -10,6 +10,7 @@
 #include "persist/settings.h"
 #include "render/canvas.h"
 #include "ui/ui_services.h"
+#include "world/clamp.h"
 
 const float CHASE_DISTANCES[5] = {5.5f, 7.5f, 10.5f, 15.0f, 22.0f};
 const float CHASE_HEIGHTS[5] = {2.0f, 2.7f, 4.0f, 6.5f, 10.5f};
@@ -121,7 +122,7 @@ void camera_follow(float dt, float shake_yaw, float shake_pitch, CameraShot *sho
         return;
     }
     // In the seat, or gliding between the seat and the chase eye.
-    const float t = clamp_to(sm.zoom + 1.0f, 0.0f, 1.0f);
+    const float t = clampf(sm.zoom + 1.0f, 0.0f, 1.0f);
     const float s = t * t * (3.0f - 2.0f * t);
     const float *m = g_car_rot;
     const float ex = g_car_stats.eye_side, ey = g_car_stats.eye_height, ez = g_car_stats.eye_forward;

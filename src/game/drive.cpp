@@ -12,6 +12,7 @@
 #include "game/tuning.h"
 #include "models/rng.h"
 #include "ui/input.h"
+#include "world/clamp.h"
 
 enum : uint16_t { SC_D = 7, SC_A = 4, SC_S = 22, SC_W = 26, SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81,
                   SC_UP = 82, SC_LSHIFT = 225 };
@@ -36,7 +37,7 @@ float power_curve_factor(int curve, float r) {
     switch (curve) {
     case POWER_LOW_END_TORQUE: return 1.3f * powf(1.0f - r, 1.4f);
     case POWER_TURBO_RUSH: {
-        const float t = clamp_to((r - 0.12f) / 0.3f, 0.0f, 1.0f);
+        const float t = clampf((r - 0.12f) / 0.3f, 0.0f, 1.0f);
         const float s = t * t * (3.0f - 2.0f * t);
         return (1.0f - r * r) * (0.6f + 0.75f * s);
     }
@@ -75,8 +76,8 @@ float drive_brake(float v, float brake, float dt) {
 
 float cruise_throttle(float v, float dt) {
     const float e = g_cruise_speed - v;
-    g_cruise_integral = clamp_to(g_cruise_integral + 0.4f * e * dt, -0.5f, 0.8f);
-    return clamp_to(0.8f * e + 0.2f + g_cruise_integral, 0.0f, 1.0f);
+    g_cruise_integral = clampf(g_cruise_integral + 0.4f * e * dt, -0.5f, 0.8f);
+    return clampf(0.8f * e + 0.2f + g_cruise_integral, 0.0f, 1.0f);
 }
 
 float water_depth(float raw_height) { return raw_height < 0.0f ? -raw_height : 0.0f; }
@@ -126,7 +127,7 @@ void drive_heading(float v, float gas, float brake, uint8_t handbrake, float dt)
     if (gas == 0.0f && brake == 0.0f && fabsf(v) < 0.8f) target = 0.9f * steer_curve(g_car_steer);
     else target = (handbrake ? 1.35f : 1.0f) * v * tanf(g_car_steer_angle) / 2.6f;
     const float limit = (handbrake ? 14.0f : 10.0f + 0.6f * g_car_stats.grip) / fmaxf(fabsf(v), 1.0f);
-    target = clamp_to(target, -limit, limit);
+    target = clampf(target, -limit, limit);
     g_car_yaw_rate += (target - g_car_yaw_rate) * (1.0f - expf(-9.0f * dt));
     g_car_yaw[0] += g_car_yaw_rate * dt;
 }
@@ -159,7 +160,7 @@ void drive_vertical(float ground, float behind, float v, float dt) {
         g_car_pos[1] = predicted;
         return;
     }
-    g_car_vspeed = clamp_to(v * (ground - behind) / 1.5f, -30.0f, 30.0f);
+    g_car_vspeed = clampf(v * (ground - behind) / 1.5f, -30.0f, 30.0f);
     g_car_pos[1] = ground;
 }
 

@@ -11,6 +11,7 @@
 #include "models/rng.h"
 #include "ui/input.h"
 #include "ui/ui_services.h"
+#include "world/clamp.h"
 #include "world/particles.h"
 #include "world/surface.h"
 #include "world/terrain.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr uint16_t KEY_UP_ARROW = 82, KEY_DOWN_ARROW = 81, KEY_CLIMB = 26, KEY_SINK = 22;
 
-float clamp_range(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 float factor_min(float k, float dt) { return fminf(k * dt, 1.0f); }
 
 void downwash_emit(float dt) {
@@ -52,7 +52,7 @@ void fly_step(float dt, float steer) {
     float pitch_in = (float)action_key_held(KEY_UP_ARROW) - (float)action_key_held(KEY_DOWN_ARROW);
     const float climb_in = (float)action_key_held(KEY_CLIMB) - (float)action_key_held(KEY_SINK);
     // Cruise holds the tip that gives its speed.
-    if (pitch_in == 0.0f && g_cruise_on) pitch_in = clamp_range(g_cruise_speed / FLY_TOP_SPEED, -1.0f, 1.0f);
+    if (pitch_in == 0.0f && g_cruise_on) pitch_in = clampf(g_cruise_speed / FLY_TOP_SPEED, -1.0f, 1.0f);
 
     float &heading = g_car_yaw[0];
     float &pitch = g_car_yaw[1];
@@ -61,7 +61,7 @@ void fly_step(float dt, float steer) {
     pitch += (-FLY_MAX_TIP * pitch_in - pitch) * k_att;
     roll += (0.6f * steer - roll) * k_att;
 
-    const float slow = clamp_range(1.0f - fabsf(g_fly_speed) / 2.5f, 0.0f, 1.0f);
+    const float slow = clampf(1.0f - fabsf(g_fly_speed) / 2.5f, 0.0f, 1.0f);
     g_fly_speed += (-70.0f * pitch - g_fly_speed) * factor_min(1.2f, dt);
     g_fly_side_speed += (18.0f * roll * (1.0f - slow) - g_fly_side_speed) * factor_min(1.5f, dt);
     g_fly_climb += (9.0f * climb_in - g_fly_climb) * factor_min(2.5f, dt);

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "models/rng.h"
 #include "render/canvas.h"
+#include "world/clamp.h"
 
 float g_sky_fx[SKY_FX_WORDS];
 uint8_t g_sky_fx_ready;
@@ -128,7 +129,7 @@ static void drop_shades(uint16_t out[4]) {
     static const float TOWARD_DAY[3] = {236.0f, 244.0f, 255.0f};
     static const float TOWARD_NIGHT[3] = {120.0f, 230.0f, 255.0f};
     static const float SHADES[4] = {0.5f, 0.72f, 0.94f, 1.16f};
-    const float night = clamp_to(g_night, 0.0f, 1.0f);
+    const float night = clampf(g_night, 0.0f, 1.0f);
     for (int k = 0; k < 3; k++) {
         c[k] += (TOWARD_DAY[k] - c[k]) * 0.55f;
         c[k] += (TOWARD_NIGHT[k] - c[k]) * 0.7f * night;

@@ -12,6 +12,7 @@
 #include "render/draw_list.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
+#include "world/clamp.h"
 #include "world/world_sim.h"
 
 struct ScreenQuadVertex {
@@ -141,12 +142,10 @@ static void flash_draw() {
     flat_list_draw(list, GL_TRIANGLES);
 }
 
-static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
 static float wet_amount() {
     float r = g_weather_params[4], t = g_game_time;
-    float a = clamp01((r - 0.5f) * 1.2f);
-    float b = clamp01((0.5f + 0.5f * sinf(0.21f * t) * sinf(0.077f * t + 1.0f) - 0.35f) / 0.4f);
+    float a = clampf((r - 0.5f) * 1.2f, 0.0f, 1.0f);
+    float b = clampf((0.5f + 0.5f * sinf(0.21f * t) * sinf(0.077f * t + 1.0f) - 0.35f) / 0.4f, 0.0f, 1.0f);
     return a * b;
 }
 

@@ -49,6 +49,10 @@ static void scene_apply(const char *v) {
 
 static void log_line(const char *line) { SDL_Log("%s", line); }
 
+// A set-up whose value finds nothing leaves the car where it was; the line
+// says which one, so a shot of the start is not taken for the place asked for.
+static void none_found(const char *name, const char *value) { SDL_Log("test: none found for %s=%s", name, value); }
+
 // Flying on as the fly key starts it: a carrying saucer lets go first.
 static void test_fly_start() {
     if (g_flying) return;
@@ -85,11 +89,13 @@ static void test_world_file(const char *v) {
     } else {
         world_list();
         if (strncmp(v, "load:", 5) == 0) {
-            for (int i = 0; i < g_world_count; i++) {
-                if (strncmp(g_world_names[i], v + 5, sizeof g_world_names[i]) != 0) continue;
+            int i = 0;
+            while (i < g_world_count && strncmp(g_world_names[i], v + 5, sizeof g_world_names[i]) != 0) i++;
+            if (i < g_world_count) {
                 g_world_sel = i;
                 world_list_key(KEY_RETURN);
-                break;
+            } else {
+                none_found("VK_WF", v);
             }
         }
     }
@@ -137,7 +143,7 @@ void test_modes_start() {
         g_saucer_pos[2] = g_car_pos[2];
         g_saucer_timer = 0.0f;
     }
-    if ((v = getenv("VK_BIOME"))) test_biome(v, getenv("VK_DEEP") != nullptr);
+    if ((v = getenv("VK_BIOME")) && !test_biome(v, getenv("VK_DEEP") != nullptr)) none_found("VK_BIOME", v);
     if ((v = getenv("VK_PAGE"))) {
         long page = strtol(v, nullptr, 10);
         // Only the pages that exist; anything else leaves the start page.
@@ -145,6 +151,8 @@ void test_modes_start() {
             g_return_page = PAGE_GARAGE;
             g_page = (int32_t)page;
             if (page == PAGE_MAP) map_stores_refresh();
+        } else {
+            none_found("VK_PAGE", v);
         }
     }
     if (getenv("VK_WIZ")) {
@@ -165,26 +173,27 @@ void test_modes_start() {
         for (int k = 0; k < 3; k++) g_saucer_dest[k] = g_car_pos[k];
         g_saucer_timer = 0.0f;
     }
-    if ((v = getenv("VK_BRIDGE"))) test_bridge(v);
+    if ((v = getenv("VK_BRIDGE")) && !test_bridge(v)) none_found("VK_BRIDGE", v);
     if (getenv("VK_GARAGE")) test_garage(log_line);
     if (getenv("VK_ROOF") && test_roof(log_line) && !(g_car_wrecked & 1)) test_fly_start();
-    if ((v = getenv("VK_LINEUP"))) test_mode_lineup(test_env_int(v, 0, 20, 21));
+    if ((v = getenv("VK_LINEUP")) && !test_mode_lineup(test_env_int(v, 0, 20, 21))) none_found("VK_LINEUP", v);
     if (getenv("VK_FACECHEST")) {
         g_face_chest = 1;
         chest_face();
     }
-    if ((v = getenv("VK_TL"))) test_mode_tl(v);
-    if ((v = getenv("VK_STREETS"))) test_streets(v, log_line);
-    if ((v = getenv("VK_TONE"))) test_mode_tone(v);
+    if ((v = getenv("VK_TL")) && !test_mode_tl(v)) none_found("VK_TL", v);
+    if ((v = getenv("VK_STREETS")) && !test_streets(v, log_line)) none_found("VK_STREETS", v);
+    if ((v = getenv("VK_TONE")) && !test_mode_tone(v)) none_found("VK_TONE", v);
     if (getenv("VK_HWY")) test_mode_hwy();
     if ((v = getenv("VK_OWN"))) test_own(v);
     if ((v = getenv("VK_WF"))) test_world_file(v);
     if ((v = getenv("VK_STORE"))) {
         const StoreSite *site = test_store(v, getenv("VK_BACK"), log_line);
+        if (!site) none_found("VK_STORE", v);
         if (site && (v = getenv("VK_COINS"))) g_coins = test_env_int(v, 0, 2000000000, g_coins);
         if (site && (v = getenv("VK_INSTORE"))) test_instore(site, v);
     }
-    if ((v = getenv("VK_NEAR"))) test_near(v, getenv("VK_BACK"), log_line);
+    if ((v = getenv("VK_NEAR")) && !test_near(v, getenv("VK_BACK"), log_line)) none_found("VK_NEAR", v);
     if ((v = getenv("VK_PVIEW"))) test_pview(v);
     if ((v = getenv("VK_BROW"))) test_brow(v, getenv("VK_BTYPE"), getenv("VK_BDIST"));
     if ((v = getenv("VK_PRIZES"))) test_prizes(v);

@@ -5,6 +5,7 @@
 #include "render/draw_list.h"
 #include "render/frame.h"
 #include "render/shape.h"
+#include "world/clamp.h"
 
 #include <cmath>
 
@@ -33,11 +34,6 @@ void expand565(uint16_t c, uint8_t out[3]) {
     out[1] = expand6((c >> 5) & 63u);
     out[2] = expand5(c & 31u);
 }
-
-inline int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
-
-// NaN (an empty fog range) counts as 0.
-inline float clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 FlatVertex flat_vertex(const ClipVertex &p, float depth, const uint8_t rgb[3]) {
     FlatVertex v;

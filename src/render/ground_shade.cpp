@@ -5,6 +5,7 @@
 #include "render/emit.h"
 #include "render/frame.h"
 #include "render/shape.h"
+#include "world/clamp.h"
 
 void world_to_camera(const float p[3], float out[3]) {
     float d[3] = {p[0] - g_cam_pos[0], p[1] - g_cam_pos[1], p[2] - g_cam_pos[2]};
@@ -17,8 +18,6 @@ float ground_fog(float z) {
     if (!(f > 0.0f)) return 0.0f;
     return f > 1.0f ? 1.0f : f;
 }
-
-static int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 static uint16_t fog_pack(const int ch_in[3], float f) {
     int ch[3] = {ch_in[0], ch_in[1], ch_in[2]};

@@ -9,6 +9,7 @@
 #include "render/frame.h"
 #include "render/scene_stages.h"
 #include "world/biome.h"
+#include "world/clamp.h"
 
 #include <cmath>
 
@@ -37,8 +38,6 @@ uint32_t overcast_grey(uint32_t c) {
     int y = (channel(c, 0) + 6 * channel(c, 8) + 3 * channel(c, 16)) / 10;
     return (uint32_t)(86 * y / 100) << 16 | (uint32_t)(88 * y / 100) << 8 | (uint32_t)(95 * y / 100);
 }
-
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 inline int min255(int v) { return v > 255 ? 255 : v; }
 

@@ -7,6 +7,7 @@
 #include "render/emit.h"
 #include "render/frame.h"
 #include "render/lowbias.h"
+#include "world/clamp.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -46,11 +47,6 @@ inline uint32_t colour_toward(uint32_t a, uint32_t b, float t) {
     return rgb_join({(int)((float)x.r + (float)(y.r - x.r) * t), (int)((float)x.g + (float)(y.g - x.g) * t),
                      (int)((float)x.b + (float)(y.b - x.b) * t)});
 }
-
-inline int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
-
-// NaN (an empty fog range) counts as 0.
-inline float clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 inline int fog_channel(int ch, int fog, float f) { return (int)((float)ch + (float)(fog - ch) * f); }
 

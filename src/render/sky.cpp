@@ -11,6 +11,7 @@
 #include "render/lowbias.h"
 #include "render/scene_stages.h"
 #include "render/sky.h"
+#include "world/clamp.h"
 #include "world/game_time.h"
 #include "world/game_time.h"
 #include "world/world_update.h"
@@ -20,9 +21,6 @@ const float FLARE_OFFSETS[4] = {0.55f, 0.8f, 1.25f, 1.55f};
 const float FLARE_RADII[4] = {7.0f, 4.0f, 11.0f, 5.0f};
 
 static constexpr float TWO_PI = 6.2831853f;
-
-static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-static int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 static uint32_t rgb_pack(int r, int g, int b) {
     return (uint32_t)clamp255(r) << 16 | (uint32_t)clamp255(g) << 8 | (uint32_t)clamp255(b);
@@ -37,7 +35,7 @@ static void sky_gradient() {
     // meets the sky.
     float hy = g_screen_c[1] + tanf(asinf(fy)) * g_focal;
     for (int k = 0; k < CANVAS_H; k++) {
-        float t = clamp01((hy - (float)k) / 216.0f);
+        float t = clampf((hy - (float)k) / 216.0f, 0.0f, 1.0f);
         uint32_t c = t < 0.3f ? colour_lerp(g_fog_rgb, g_sky_mid, t / 0.3f)
                               : colour_lerp(g_sky_mid, g_sky_zenith, (t - 0.3f) / 0.7f);
         uint16_t p = rgb_to_565(c);
@@ -119,7 +117,7 @@ static void sky_natural_sun(float vis, float clear) {
     float sx, sy;
     if (!(g > -0.06f && vis > 0.05f)) return;
     if (!sky_project(g_sun_arc, &sx, &sy)) return;
-    float low = clamp01(1.0f - g / 0.3f);
+    float low = clampf(1.0f - g / 0.3f, 0.0f, 1.0f);
     image_disc_add(sx, sy, 11.0f + 6.0f * low, (int)(3.0f * vis), (int)(5.0f * vis), (int)(2.0f * vis));
     image_disc_fill(rgb_to_565(rgb_pack(255, (int)(252.0f - 82.0f * low), (int)(236.0f - 146.0f * low))), sx, sy,
                     4.5f + 2.0f * low);
@@ -180,7 +178,7 @@ static void sky_moon(float vis) {
 void sky_paint() {
     if (!g_overlay || !g_sky_img) return;
     const float *p = g_weather_params;
-    float vis = clamp01(1.0f - 0.6f * p[0] - p[6]);
+    float vis = clampf(1.0f - 0.6f * p[0] - p[6], 0.0f, 1.0f);
     float clear = 1.0f - 0.85f * p[0] - p[6];
     sky_gradient();
     sky_stars(clear);

@@ -9,6 +9,7 @@
 #include "render/draw_list.h"
 #include "render/emit.h"
 #include "render/frame.h"
+#include "world/clamp.h"
 #include "world/surface.h"
 
 namespace {
@@ -41,8 +42,6 @@ void expand565(uint16_t c, uint8_t out[3]) {
     out[1] = (uint8_t)(((c >> 5) & 63u) * 255u / 63u);
     out[2] = (uint8_t)((c & 31u) * 255u / 31u);
 }
-
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 

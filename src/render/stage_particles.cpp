@@ -10,6 +10,7 @@
 #include "render/scene_stages.h"
 #include "render/shape.h"
 #include "render/sprites.h"
+#include "world/clamp.h"
 #include "world/game_time.h"
 #include "world/particles.h"
 
@@ -20,9 +21,6 @@ struct Rgb {
 };
 
 inline Rgb unpack(uint32_t c) { return {(int)((c >> 16) & 255u), (int)((c >> 8) & 255u), (int)(c & 255u)}; }
-
-inline float clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
-inline int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 // Each channel trunc(a + (b − a)·t).
 inline Rgb rgb_move(Rgb a, Rgb b, float t) {

@@ -8,6 +8,7 @@
 #include "render/model_draw.h"
 #include "render/scene_stages.h"
 #include "render/stage_traffic.h"
+#include "world/clamp.h"
 #include "world/traffic.h"
 #include "world/surface.h"
 
@@ -19,8 +20,6 @@ constexpr float CULL_MARGIN = 1.2f;
 // The trailer leans by the height of its hitch over the ground under it; the
 // sine of that lean is held to this.
 constexpr float TRAILER_LEAN_LIMIT = 0.6f;
-
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void camera_space(const float p[3], float out[3]) {
     float d[3] = {p[0] - g_cam_pos[0], p[1] - g_cam_pos[1], p[2] - g_cam_pos[2]};

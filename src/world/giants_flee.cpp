@@ -17,6 +17,8 @@ namespace {
 
 constexpr float PI_F = 3.14159265f;
 
+// Not the game step's angle_wrap: no fmod for huge angles and −π stays −π,
+// so a fleeing animal's turns keep their own results.
 inline float wrap_pi(float a) {
     while (a > PI_F) a -= 2.0f * PI_F;
     while (a < -PI_F) a += 2.0f * PI_F;

@@ -291,8 +291,9 @@ bool test_biome(const char *biome_text, bool deep) {
     return false;
 }
 
-void test_streets(const char *value, TestLogFn log) {
+bool test_streets(const char *value, TestLogFn log) {
     float area = world_area_size();
+    bool found = true;
     if (value && value[0] == '2') {
         int32_t best_i = 0, best_j = 0, best_r = -1;
         for (int32_t j = -6; j <= 6; j++) {
@@ -310,6 +311,8 @@ void test_streets(const char *value, TestLogFn log) {
             float x = (float)best_i * area + STREET_NS_SPACING;
             float z = (float)best_j * area - 307.2f;
             car_stop_at(x, surface_height(x, z, 200.0f) + 0.5f, z, g_car_yaw[0]);
+        } else {
+            found = false;
         }
     }
     int32_t in_town = 0;
@@ -323,6 +326,7 @@ void test_streets(const char *value, TestLogFn log) {
              (double)area, in_town, 41 * 41, town_at(g_car_pos[0], g_car_pos[2]) ? 1 : 0, hit.type, hit.index,
              (double)d);
     log_line(log, line);
+    return found;
 }
 
 bool test_garage(TestLogFn log) {

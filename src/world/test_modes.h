@@ -30,8 +30,9 @@ int test_near_kind(const char *name);
 const StoreSite *test_store(const char *zone, const char *back, TestLogFn log);
 // VK_BIOME (0..7), VK_DEEP set or not. False when no road point qualifies.
 bool test_biome(const char *biome, bool deep);
-// VK_STREETS: with a leading 2 the car goes to the nearest town first.
-void test_streets(const char *value, TestLogFn log);
+// VK_STREETS: with a leading 2 the car goes to the nearest town first; false
+// when it was asked to and there is no town cell within reach.
+bool test_streets(const char *value, TestLogFn log);
 // VK_GARAGE: the car at the ramp entry of the nearest parking garage.
 bool test_garage(TestLogFn log);
 // VK_ROOF: the car 6 above the flat roof of the nearest building. The caller

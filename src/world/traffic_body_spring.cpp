@@ -1,12 +1,7 @@
 // The body of a traffic car rides on a small damped spring: pitch sway,
 // roll sway and bounce, softer and slower for heavy vehicles.
+#include "world/clamp.h"
 #include "world/traffic.h"
-
-namespace {
-
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-}  // namespace
 
 void body_spring_step(TrafficCar *car, float pitch_target, float roll_target, float dt) {
     bool heavy = traffic_kind_is_heavy(car->kind);

@@ -7,6 +7,7 @@
 #include "models/rng.h"
 #include "persist/collection.h"
 #include "persist/settings.h"
+#include "world/clamp.h"
 #include "world/crossing.h"
 #include "world/game_time.h"
 #include "world/road_axis.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr float PI = 3.14159265f;
 constexpr float TWO_PI = 6.28318531f;
 
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
+// Not the game step's angle_wrap: no fmod for huge angles and −π stays −π,
+// so traffic steering keeps its own results.
 float angle_wrap(float a) {
     while (a > PI) a -= TWO_PI;
     while (a < -PI) a += TWO_PI;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "models/rng.h"
+#include "world/clamp.h"
 #include "world/road_axis.h"
 #include "world/road_nearest.h"
 #include "world/road_point.h"
@@ -21,8 +22,6 @@ constexpr float REJOIN_ROAD_DISTANCE = 10.4f;
 constexpr float BURN_RATE = 9.0f;           // health per second while burning
 constexpr float BURN_BELOW_HEALTH = 60.0f;
 constexpr float WEAK_HEALTH = 30.0f;         // no rejoining, no hazard lamps at or below
-
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void landing_dust(const TrafficCar *car) {
     for (int i = 0; i < 6; i++) {

@@ -54,16 +54,17 @@ bool test_tl_crossing_find(int32_t *out_i, int32_t *out_j, float *out_x, float *
     return found;
 }
 
-void test_mode_tl(const char *value) {
+bool test_mode_tl(const char *value) {
     int32_t i, j;
     float cx, cz;
-    if (!test_tl_crossing_find(&i, &j, &cx, &cz)) return;
+    if (!test_tl_crossing_find(&i, &j, &cx, &cz)) return false;
     float back = (value && value[0] == '2') ? 22.0f : 50.0f;
     float z = cz - back;
     car_place_on_road(road_ns_x(i, z), z, 0.0f);
     chunks_ensure(TEST_STREAM_CHUNKS, g_car_pos[0], g_car_pos[2]);
     spawn_attempts(TL_SPAWN_ATTEMPTS);
     SDL_Log("lights at %.0f %.0f", (double)cx, (double)cz);
+    return true;
 }
 
 void test_mode_hwy() {
@@ -71,8 +72,8 @@ void test_mode_hwy() {
     spawn_attempts(HWY_SPAWN_ATTEMPTS);
 }
 
-void test_mode_lineup(int kind) {
-    if (kind < 0 || kind >= (int)VEHICLE_KIND_COUNT) return;
+bool test_mode_lineup(int kind) {
+    if (kind < 0 || kind >= (int)VEHICLE_KIND_COUNT) return false;
     static const float AHEAD[3] = {9.0f, 13.2f, 17.4f};
     static const float RIGHT[3] = {-7.5f, 0.0f, 7.5f};
     float h = g_car_yaw[0];
@@ -104,6 +105,7 @@ void test_mode_lineup(int kind) {
     g_part_count = saved_count;
     g_part_cap = saved_cap;
     g_tick_timer = 1e9f;
+    return true;
 }
 
 bool test_tone_spot_find(const char *value, float *out_x, float *out_z) {
@@ -131,11 +133,12 @@ bool test_tone_spot_find(const char *value, float *out_x, float *out_z) {
     return found;
 }
 
-void test_mode_tone(const char *value) {
+bool test_mode_tone(const char *value) {
     float x, z;
-    if (!test_tone_spot_find(value, &x, &z)) return;
+    if (!test_tone_spot_find(value, &x, &z)) return false;
     car_place_on_road(x, z, g_car_yaw[0]);
     spawn_attempts(TONE_SPAWN_ATTEMPTS);
+    return true;
 }
 
 int traffic_census_line(int slot, char *buf, size_t size) {

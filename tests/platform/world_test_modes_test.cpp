@@ -74,4 +74,19 @@ TEST(WorldTestModes, OutOfRangeValuesAreHarmless) {
     EXPECT_TRUE(has_match(r.log, "stores found [0-9]+, zone -1 pick")) << r.log;
 }
 
+// A set-up that finds nothing leaves the car at the start and says so. The
+// pinned world has no pig near its start.
+TEST(WorldTestModes, ValuesThatFindNothingSaySo) {
+    TempHome home;
+    settings_pin(home);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_NEAR=pig", "VK_BIOME=9", "VK_PAGE=99", "VK_LINEUP=21",
+                                  "VK_WF=load:nowhere"});
+    ASSERT_FALSE(r.timed_out) << r.log;
+    EXPECT_EQ(r.exit_code, 0) << r.log;
+    for (const char *v : {"VK_NEAR=pig", "VK_BIOME=9", "VK_PAGE=99", "VK_LINEUP=21", "VK_WF=load:nowhere"}) {
+        std::string line = std::string("INFO: test: none found for ") + v + "\n";
+        EXPECT_NE(r.log.find(line), std::string::npos) << line << r.log;
+    }
+}
+
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(TestModesTest, GarageSearchReportsNoneFound) {
 }
 
 TEST_F(TestModesTest, StreetsLine) {
-    test_streets("2", capture);
+    EXPECT_TRUE(test_streets("2", capture));
     ASSERT_EQ(g_lines.size(), 1u);
     EXPECT_EQ(g_lines[0].rfind("streets: BCELL 1100, ", 0), 0u) << g_lines[0];
     EXPECT_NE(g_lines[0].find(" of 1681 points, here 1,"), std::string::npos) << g_lines[0];

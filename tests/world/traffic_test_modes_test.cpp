@@ -80,7 +80,7 @@ TEST_F(TrafficTest, HwySpawnsOnLineOne) {
 
 TEST_F(TrafficTest, LineupStandsThreeKindsAhead) {
     player_at(500.0f, 0.0f, 200.0f, 0.4f);
-    test_mode_lineup(3);
+    EXPECT_TRUE(test_mode_lineup(3));
     EXPECT_EQ(g_tick_timer, 1e9f);
     const float ahead[3] = {9.0f, 13.2f, 17.4f}, right[3] = {-7.5f, 0.0f, 7.5f};
     float fx = sinf(0.4f), fz = cosf(0.4f);
@@ -116,7 +116,7 @@ TEST_F(TrafficTest, LineupStopsAtTheLastKind) {
     EXPECT_FALSE(g_traffic[2].active);
     traffic_slots_clear();
     g_tick_timer = 0.0f;
-    test_mode_lineup(21);
+    EXPECT_FALSE(test_mode_lineup(21));
     EXPECT_FALSE(g_traffic[0].active);
     EXPECT_EQ(g_tick_timer, 0.0f);
 }
