@@ -18,7 +18,7 @@
 #include "game/game_services.h"
 #include "models/rng.h"
 #include "persist/settings_apply.h"
-#include "persist_fixture.h"
+#include "world_load_fixture.h"
 #include "render/frame.h"
 #include "save_generations.h"
 
@@ -35,38 +35,19 @@ struct Texts {
     std::string settings, items, world;
 };
 
-class SaveKill : public PersistTest {
+class SaveKill : public WorldLoadTest {
 protected:
     fs::path ref;   // a second data folder where the expected files are made
     std::map<int32_t, Texts> expected_cache;
-    Chunk *ring_kept = nullptr;
-    std::vector<Chunk> ring_copy;
 
     void SetUp() override {
-        PersistTest::SetUp();
+        WorldLoadTest::SetUp();
         // The world restart after a load streams no chunk ring here: the
         // files are what is tested.
         kept.keep(g_rings);
         g_rings = -1;
-        ring_kept = g_chunks;
-        if (g_chunks) ring_copy.assign(g_chunks, g_chunks + CHUNK_RING_SLOTS);
-        kept.keep(g_rng);
-        kept.keep(g_chest_pos);
-        kept.keep(g_chest_active);
-        kept.keep(g_chest_settled);
-        kept.keep(g_chest_moves);
-        kept.keep(g_current_biome);
         ref = dir / "expected";
         fs::create_directories(ref);
-    }
-    void TearDown() override {
-        if (!ring_kept) {
-            free(g_chunks);
-            g_chunks = nullptr;
-        } else if (g_chunks == ring_kept) {
-            std::copy(ring_copy.begin(), ring_copy.end(), g_chunks);
-        }
-        PersistTest::TearDown();
     }
 
     fs::path cfg(const fs::path &home) const { return home / "plenmorvik.cfg"; }

@@ -14,7 +14,7 @@
 #include "game/game_services.h"
 #include "models/rng.h"
 #include "persist/collection_file.h"
-#include "persist_fixture.h"
+#include "world_load_fixture.h"
 #include "render/loop_rules.h"
 #include "ui/page_machine.h"
 
@@ -22,34 +22,13 @@ using namespace persist_test;
 
 namespace {
 
-class WorldFiles : public PersistTest {
+class WorldFiles : public WorldLoadTest {
 protected:
-    // Loading restarts the world, which streams chunks into the ring: the
-    // ring is put back as it was for the tests that follow.
-    Chunk *ring_kept = nullptr;
-    std::vector<Chunk> ring_copy;
     void SetUp() override {
-        PersistTest::SetUp();
-        ring_kept = g_chunks;
-        if (g_chunks) ring_copy.assign(g_chunks, g_chunks + CHUNK_RING_SLOTS);
-        kept.keep(g_rng);
-        kept.keep(g_chest_pos);
-        kept.keep(g_chest_active);
-        kept.keep(g_chest_settled);
-        kept.keep(g_chest_moves);
-        kept.keep(g_current_biome);
+        WorldLoadTest::SetUp();
         g_world_count = 0;
         g_world_sel = 0;
         g_page = PAGE_WORLD;
-    }
-    void TearDown() override {
-        if (!ring_kept) {
-            free(g_chunks);
-            g_chunks = nullptr;
-        } else if (g_chunks == ring_kept) {
-            std::copy(ring_copy.begin(), ring_copy.end(), g_chunks);
-        }
-        PersistTest::TearDown();
     }
     static CollectionItem thing(const char *name, int variant = 5) {
         CollectionItem e = {};
