@@ -17,6 +17,7 @@
 #include "game/tuning.h"
 #include "models/kind_names.h"
 #include "models/model.h"
+#include "models/vehicle.h"
 #include "persist/applied_state.h"
 #include "persist/collection.h"
 #include "persist/kv_store.h"
@@ -105,7 +106,9 @@ inline void collection_check() {
         FUZZ_CHECK(e.category <= CATEGORY_ASSORTED);
         FUZZ_CHECK(e.zone < 8);
         FUZZ_CHECK(memchr(e.name, 0, sizeof e.name) != nullptr);
-        FUZZ_CHECK(e.kind >= 200 || (e.kind < MODEL_KIND_COUNT && KIND_NAMES[e.kind] != nullptr));
+        FUZZ_CHECK((e.kind >= 200 && e.kind < 200 + VEHICLE_KIND_COUNT) ||
+                   (e.kind < MODEL_KIND_COUNT && KIND_NAMES[e.kind] != nullptr));
+        FUZZ_CHECK(e.name[0] != 0);
     }
     FUZZ_CHECK(g_driven_item == -1 ||
                (g_driven_item >= 0 && g_driven_item < g_collection_count && g_collection[g_driven_item].kind >= 200));

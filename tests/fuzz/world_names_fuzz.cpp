@@ -86,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (sorted > 0 && g_world_names[sorted - 1][0] == OLD_WORLD_MARK && g_world_names[sorted - 1][1] == 0) sorted--;
     for (int i = 0; i < g_world_count; i++) {
         FUZZ_CHECK(memchr(g_world_names[i], 0, WORLD_NAME_SIZE) != nullptr);
+        // The old world file's mark stands only last: a file whose name starts
+        // with it is never listed.
+        if (i < sorted) FUZZ_CHECK(g_world_names[i][0] != OLD_WORLD_MARK);
         if (i > 0 && i < sorted) FUZZ_CHECK(world_name_compare(g_world_names[i - 1], g_world_names[i]) <= 0);
         char path[WORLD_PATH_SIZE];
         if (world_file_path(g_world_names[i], path)) path_check(folder, path);
