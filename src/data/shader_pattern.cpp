@@ -1,5 +1,7 @@
 // The pattern program's fragment shader: 57 procedural surface kinds, three
-// animations and one combining rule, all computed per pixel.
+// animations and one combining rule, all computed per pixel. With
+// PATTERN_KIND defined (1..57) the kind is a constant and the compiler drops
+// every other kind's branch, so a draw of one kind pays for that kind only.
 #include "data/shader_pattern.h"
 
 const char *const PATTERN_FRAGMENT_SHADER = R"GLSL(
@@ -105,7 +107,11 @@ void main() {
     float spk = 0.0;
     float hm = 0.0;
     vec3 hcol = vec3(0.0);
+#ifdef PATTERN_KIND
+    float kk = float(PATTERN_KIND);
+#else
     float kk = clamp(k, 1.0, 57.0);
+#endif
 
     if (kk < 1.5) {
         float a = sq(2.0 * p.x, 0.45, 2.0);

@@ -72,14 +72,16 @@ static void keyed_image_draw(GLuint tex, const uint16_t *pixels, GLint filter) {
     screen_quad_draw();
 }
 
-static void pattern_list_draw() {
-    program_use(g_prog_pattern);
-    canvas_scale_set(g_prog_pattern);
-    g_gl.Uniform4f(g_prog_pattern.u_k, (float)g_canvas_w / (g_focal * (float)g_screen_w), fmodf(g_game_time, 600.0f),
-                   0.0f, 0.0f);
+static void pattern_uniforms_set(const GlProgram &p) {
+    program_use(p);
+    canvas_scale_set(p);
+    g_gl.Uniform4f(p.u_k, (float)g_canvas_w / (g_focal * (float)g_screen_w), fmodf(g_game_time, 600.0f), 0.0f,
+                   0.0f);
+}
+
+static void pattern_upload(const PatternVertex *verts, int32_t count) {
     g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
-    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)g_pattern_count * (GLsizeiptr)sizeof(PatternVertex),
-                    g_pattern_verts, GL_STREAM_DRAW);
+    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)count * (GLsizeiptr)sizeof(PatternVertex), verts, GL_STREAM_DRAW);
     g_gl.VertexAttribPointer(ATTR_P, 4, GL_FLOAT, GL_FALSE, 40, (const void *)0);
     g_gl.VertexAttribPointer(ATTR_C, 4, GL_UNSIGNED_BYTE, GL_TRUE, 40, (const void *)32);
     g_gl.VertexAttribPointer(ATTR_A, 4, GL_UNSIGNED_BYTE, GL_TRUE, 40, (const void *)36);
@@ -88,7 +90,54 @@ static void pattern_list_draw() {
     g_gl.EnableVertexAttribArray(ATTR_C);
     g_gl.EnableVertexAttribArray(ATTR_A);
     g_gl.EnableVertexAttribArray(ATTR_T);
-    g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
+}
+
+int pattern_vertex_kind(const PatternVertex &v) {
+    float k = floorf(v.pattern + 0.5f);
+    if (!(k >= 1.0f)) return 1;
+    return k > (float)PATTERN_KINDS ? PATTERN_KINDS : (int)k;
+}
+
+// The list regrouped by kind, each kind's triangles in their list order.
+static PatternVertex *s_by_kind = nullptr;
+static int32_t s_by_kind_cap = 0;
+
+int32_t pattern_group_by_kind(const PatternVertex *verts, int32_t count, PatternVertex *out,
+                              int32_t first[PATTERN_KINDS + 2]) {
+    int32_t tris = count / 3;
+    for (int k = 0; k <= PATTERN_KINDS + 1; k++) first[k] = 0;
+    for (int32_t t = 0; t < tris; t++) first[pattern_vertex_kind(verts[3 * t]) + 1] += 3;
+    for (int k = 1; k <= PATTERN_KINDS + 1; k++) first[k] += first[k - 1];
+    int32_t at[PATTERN_KINDS + 1];
+    for (int k = 0; k <= PATTERN_KINDS; k++) at[k] = first[k];
+    for (int32_t t = 0; t < tris; t++) {
+        int k = pattern_vertex_kind(verts[3 * t]);
+        for (int i = 0; i < 3; i++) out[at[k]++] = verts[3 * t + i];
+    }
+    return 3 * tris;
+}
+
+static void pattern_list_draw() {
+    if (g_passes_general) {
+        pattern_uniforms_set(g_prog_pattern);
+        pattern_upload(g_pattern_verts, g_pattern_count);
+        g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
+    } else {
+        if (s_by_kind_cap < g_pattern_count) {
+            PatternVertex *p = (PatternVertex *)realloc(s_by_kind, (size_t)g_pattern_count * sizeof(PatternVertex));
+            if (!p) return;
+            s_by_kind = p;
+            s_by_kind_cap = g_pattern_count;
+        }
+        int32_t first[PATTERN_KINDS + 2];
+        int32_t n = pattern_group_by_kind(g_pattern_verts, g_pattern_count, s_by_kind, first);
+        pattern_upload(s_by_kind, n);
+        for (int k = 1; k <= PATTERN_KINDS; k++) {
+            if (first[k + 1] == first[k]) continue;
+            pattern_uniforms_set(g_prog_pattern_kind[k]);
+            g_gl.DrawArrays(GL_TRIANGLES, first[k], first[k + 1] - first[k]);
+        }
+    }
     g_gl.DisableVertexAttribArray(ATTR_A);
     g_gl.DisableVertexAttribArray(ATTR_T);
     flat_use();
@@ -141,6 +190,8 @@ static void flash_draw() {
     flat_list_draw(list, GL_TRIANGLES);
 }
 
+int32_t g_passes_general = 0;
+
 static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 static float wet_amount() {
@@ -188,12 +239,15 @@ static void realism_chain(int level) {
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
     g_gl.ActiveTexture(GL_TEXTURE0);
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
-    program_use(g_prog_grade);
-    g_gl.Uniform1i(g_prog_grade.u_tex, 0);
-    g_gl.Uniform1i(g_prog_grade.u_glow, 1);
-    g_gl.Uniform4f(g_prog_grade.u_p, (float)H / (480.0f * (float)W), 1.0f / 480.0f, (float)w / (float)W,
+    // The composite's own test: at or below 0.01 the wet look adds nothing.
+    float wet = wet_amount();
+    const GlProgram &grade = (g_passes_general || wet > 0.01f) ? g_prog_grade : g_prog_grade_dry;
+    program_use(grade);
+    g_gl.Uniform1i(grade.u_tex, 0);
+    g_gl.Uniform1i(grade.u_glow, 1);
+    g_gl.Uniform4f(grade.u_p, (float)H / (480.0f * (float)W), 1.0f / 480.0f, (float)w / (float)W,
                    (float)h / (float)H);
-    g_gl.Uniform4f(g_prog_grade.u_q, (float)level, wet_amount(), 0.0f, 0.0f);
+    g_gl.Uniform4f(grade.u_q, (float)level, wet, 0.0f, 0.0f);
     screen_quad_draw();
     g_gl.Enable(GL_BLEND);
 }
@@ -255,6 +309,48 @@ static void overlay_marks_draw() {
     g_gl.DisableVertexAttribArray(ATTR_C);
 }
 
+// An overlay pixel that can glow: anything but black and the two keys, whose
+// taps (and any linear mix of them) the neon program turns into zero.
+static bool overlay_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
+
+int neon_bands(const uint16_t *overlay, int canvas_w, int screen_h, int band[][2], int max_bands) {
+    bool ink[CANVAS_H];
+    for (int y = 0; y < CANVAS_H; y++) {
+        const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
+        bool any = false;
+        for (int x = 0; x < canvas_w; x++) any |= overlay_ink(row[x]);
+        ink[y] = any;
+    }
+    int n = 0;
+    for (int y = 0; y < CANVAS_H;) {
+        if (!ink[y]) {
+            y++;
+            continue;
+        }
+        int a = y;
+        while (y < CANVAS_H && ink[y]) y++;
+        // Screen rows whose taps can reach canvas rows a..y-1: the farthest
+        // tap is 3.2 rows away and the linear filter reads one row more.
+        int top = (a - NEON_REACH_ROWS) * screen_h / CANVAS_H - 1;
+        int bottom = ((y + NEON_REACH_ROWS) * screen_h + CANVAS_H - 1) / CANVAS_H + 1;
+        if (top < 0) top = 0;
+        if (bottom > screen_h) bottom = screen_h;
+        // Bands never overlap (the glow is added), and close ones merge.
+        if (n > 0 && top <= band[n - 1][1] + NEON_MERGE_ROWS) {
+            if (bottom > band[n - 1][1]) band[n - 1][1] = bottom;
+        } else if (n < max_bands) {
+            band[n][0] = top;
+            band[n][1] = bottom;
+            n++;
+        } else {
+            band[n - 1][1] = screen_h;
+        }
+    }
+    return n;
+}
+
+// The glow is zero wherever no tap reaches ink, and adding zero changes
+// nothing, so only the bands of rows near ink are drawn.
 static void neon_draw() {
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_overlay);
     texture_filter_set(GL_LINEAR);
@@ -262,7 +358,20 @@ static void neon_draw() {
     program_use(g_prog_neon);
     g_gl.Uniform1i(g_prog_neon.u_tex, 0);
     g_gl.Uniform2f(g_prog_neon.u_px, 1.0f / (float)g_canvas_w, 1.0f / (float)CANVAS_H);
-    screen_quad_draw();
+    if (g_passes_general) {
+        screen_quad_draw();
+        return;
+    }
+    int band[CANVAS_H][2];
+    int n = neon_bands(g_overlay, g_canvas_w, g_screen_h, band, CANVAS_H);
+    if (n == 0) return;
+    g_gl.Enable(GL_SCISSOR_TEST);
+    for (int i = 0; i < n; i++) {
+        // Scissor rows count from the bottom.
+        g_gl.Scissor(0, g_screen_h - band[i][1], g_screen_w, band[i][1] - band[i][0]);
+        screen_quad_draw();
+    }
+    g_gl.Disable(GL_SCISSOR_TEST);
 }
 
 void frame_passes() {

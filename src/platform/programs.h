@@ -1,7 +1,9 @@
-// The nine shader programs and their uniform locations.
+// The shader programs and their uniform locations: the nine general ones and
+// their specialised variants (the dry composite, one pattern program per kind).
 #pragma once
 #include <cstdint>
 
+#include "data/shader_pattern.h"
 #include "platform/gl_api.h"
 
 // Attribute locations bound before linking in every program.
@@ -23,9 +25,13 @@ extern GlProgram g_prog_grade;
 extern GlProgram g_prog_photo;
 extern GlProgram g_prog_bright;
 extern GlProgram g_prog_blur;
+// The composite without the wet look, for a dry street.
+extern GlProgram g_prog_grade_dry;
+// The pattern program with its kind fixed, indexed by kind 1..57 (0 unused).
+extern GlProgram g_prog_pattern_kind[PATTERN_KINDS + 1];
 
 // Builds one program; compile and link errors are logged, and the handle is
 // returned whatever the status.
 GLuint program_build(const char *vertex_source, const char *fragment_source);
-// Builds all nine, in order, and looks up their uniforms.
+// Builds the nine in order, then the variants, and looks up their uniforms.
 void programs_build();
