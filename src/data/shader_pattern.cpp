@@ -434,6 +434,17 @@ void main() {
         shn = 1.2;
     }
 
+#ifdef PATTERN_KIND
+    // u_k.z is 0: the sums leave every value as it is, but keep the combining
+    // rule below compiled as in the program for every kind, where none of
+    // these is a constant, so that both round alike.
+    pat += u_k.z;
+    acc += u_k.z;
+    shn += u_k.z;
+    spk += u_k.z;
+    hm += u_k.z;
+    hcol += vec3(u_k.z);
+#endif
     if (an > 2.5) acc *= 0.55 + 0.45 * sin(0.8 * t + h(floor(31.0 * v_c.rg)) * 6.2832);
 
     float s = v_c.a;

@@ -194,11 +194,16 @@ int32_t g_passes_general = 0;
 
 static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-static float wet_amount() {
+float realism_wet_amount() {
     float r = g_weather_params[4], t = g_game_time;
     float a = clamp01((r - 0.5f) * 1.2f);
     float b = clamp01((0.5f + 0.5f * sinf(0.21f * t) * sinf(0.077f * t + 1.0f) - 0.35f) / 0.4f);
     return a * b;
+}
+
+// The composite's own test: at or below 0.01 the wet look adds nothing.
+const GlProgram *composite_program_for(float wet) {
+    return (g_passes_general || wet > 0.01f) ? &g_prog_grade : &g_prog_grade_dry;
 }
 
 static void realism_chain(int level) {
@@ -239,9 +244,8 @@ static void realism_chain(int level) {
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
     g_gl.ActiveTexture(GL_TEXTURE0);
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
-    // The composite's own test: at or below 0.01 the wet look adds nothing.
-    float wet = wet_amount();
-    const GlProgram &grade = (g_passes_general || wet > 0.01f) ? g_prog_grade : g_prog_grade_dry;
+    float wet = realism_wet_amount();
+    const GlProgram &grade = *composite_program_for(wet);
     program_use(grade);
     g_gl.Uniform1i(grade.u_tex, 0);
     g_gl.Uniform1i(grade.u_glow, 1);

@@ -24,6 +24,13 @@ void flash_colour(int f, unsigned char rgb[3]);
 // It is the reference the specialised paths must match pixel for pixel.
 extern int32_t g_passes_general;
 
+struct GlProgram;
+// The wet amount of the Realism composite (0..1) from the rain and the time.
+float realism_wet_amount();
+// The composite program for a wet amount: the dry one where the wet look
+// adds nothing.
+const GlProgram *composite_program_for(float wet);
+
 // Canvas rows beyond the ink that a neon tap can still read, with a margin,
 // and the gap in screen rows under which two bands are drawn as one.
 constexpr int NEON_REACH_ROWS = 6;
