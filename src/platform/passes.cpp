@@ -98,45 +98,111 @@ int pattern_vertex_kind(const PatternVertex &v) {
     return k > (float)PATTERN_KINDS ? PATTERN_KINDS : (int)k;
 }
 
-// The list regrouped by kind, each kind's triangles in their list order.
-static PatternVertex *s_by_kind = nullptr;
-static int32_t s_by_kind_cap = 0;
+// Canvas tiles of 16 x 16 pixels, for the overlap test of the batching.
+constexpr int BATCH_TILE = 16;
+constexpr int BATCH_TILES_X = (CANVAS_W_MAX + BATCH_TILE - 1) / BATCH_TILE;
+constexpr int BATCH_TILES_Y = (CANVAS_H + BATCH_TILE - 1) / BATCH_TILE;
 
-int32_t pattern_group_by_kind(const PatternVertex *verts, int32_t count, PatternVertex *out,
-                              int32_t first[PATTERN_KINDS + 2]) {
-    int32_t tris = count / 3;
-    for (int k = 0; k <= PATTERN_KINDS + 1; k++) first[k] = 0;
-    for (int32_t t = 0; t < tris; t++) first[pattern_vertex_kind(verts[3 * t]) + 1] += 3;
-    for (int k = 1; k <= PATTERN_KINDS + 1; k++) first[k] += first[k - 1];
-    int32_t at[PATTERN_KINDS + 1];
-    for (int k = 0; k <= PATTERN_KINDS; k++) at[k] = first[k];
-    for (int32_t t = 0; t < tris; t++) {
-        int k = pattern_vertex_kind(verts[3 * t]);
-        for (int i = 0; i < 3; i++) out[at[k]++] = verts[3 * t + i];
-    }
-    return 3 * tris;
+static int tile_clamp(float v, int n) {
+    if (!(v >= 0.0f)) return 0;
+    int t = (int)(v / (float)BATCH_TILE);
+    return t >= n ? n - 1 : t;
 }
 
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, PatternVertex *out,
+                        PatternBatch *batch, int32_t *tri_batch) {
+    static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
+    int32_t kind_last[PATTERN_KINDS + 1];
+    for (int k = 0; k <= PATTERN_KINDS; k++) kind_last[k] = -1;
+    int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
+    if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
+    if (tiles_x < 1) tiles_x = 1;
+    for (int y = 0; y < BATCH_TILES_Y; y++)
+        for (int x = 0; x < tiles_x; x++) tile_last[y][x] = -1;
+    int32_t tris = count / 3, batches = 0;
+    for (int32_t t = 0; t < tris; t++) {
+        const PatternVertex *v = verts + 3 * t;
+        float x0 = fminf(v[0].x, fminf(v[1].x, v[2].x)), x1 = fmaxf(v[0].x, fmaxf(v[1].x, v[2].x));
+        float y0 = fminf(v[0].y, fminf(v[1].y, v[2].y)), y1 = fmaxf(v[0].y, fmaxf(v[1].y, v[2].y));
+        int tx0 = tile_clamp(x0, tiles_x), tx1 = tile_clamp(x1, tiles_x);
+        int ty0 = tile_clamp(y0, BATCH_TILES_Y), ty1 = tile_clamp(y1, BATCH_TILES_Y);
+        // Every earlier triangle that may share a pixel with this one is in
+        // a batch at or below lo, and an earlier place in that batch.
+        int32_t lo = -1;
+        for (int y = ty0; y <= ty1; y++)
+            for (int x = tx0; x <= tx1; x++)
+                if (tile_last[y][x] > lo) lo = tile_last[y][x];
+        int k = pattern_vertex_kind(v[0]);
+        int32_t b = kind_last[k];
+        if (b < lo || b < 0) {
+            b = batches++;
+            batch[b].kind = k;
+            batch[b].first = 0;
+            batch[b].count = 0;
+            kind_last[k] = b;
+        }
+        tri_batch[t] = b;
+        batch[b].count += 3;
+        for (int y = ty0; y <= ty1; y++)
+            for (int x = tx0; x <= tx1; x++)
+                if (tile_last[y][x] < b) tile_last[y][x] = b;
+    }
+    int32_t at = 0;
+    for (int32_t b = 0; b < batches; b++) {
+        batch[b].first = at;
+        at += batch[b].count;
+        batch[b].count = 0;
+    }
+    for (int32_t t = 0; t < tris; t++) {
+        PatternBatch &pb = batch[tri_batch[t]];
+        for (int i = 0; i < 3; i++) out[pb.first + pb.count + i] = verts[3 * t + i];
+        pb.count += 3;
+    }
+    return batches;
+}
+
+static PatternVertex *s_batched = nullptr;
+static PatternBatch *s_batch = nullptr;
+static int32_t *s_tri_batch = nullptr;
+static int32_t s_batch_cap = 0;
+
+static bool batch_room(int32_t count) {
+    if (count <= s_batch_cap) return true;
+    int32_t tris = count / 3 + 1;
+    PatternVertex *v = (PatternVertex *)realloc(s_batched, (size_t)count * sizeof(PatternVertex));
+    if (v) s_batched = v;
+    PatternBatch *b = (PatternBatch *)realloc(s_batch, (size_t)tris * sizeof(PatternBatch));
+    if (b) s_batch = b;
+    int32_t *t = (int32_t *)realloc(s_tri_batch, (size_t)tris * sizeof(int32_t));
+    if (t) s_tri_batch = t;
+    if (!v || !b || !t) return false;
+    s_batch_cap = count;
+    return true;
+}
+
+int32_t g_pattern_batches = 0;
+
 static void pattern_list_draw() {
-    if (g_passes_general) {
+    if ((g_passes_general & GENERAL_PATTERN) || !batch_room(g_pattern_count)) {
         pattern_uniforms_set(g_prog_pattern);
         pattern_upload(g_pattern_verts, g_pattern_count);
         g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
+        g_pattern_batches = 1;
     } else {
-        if (s_by_kind_cap < g_pattern_count) {
-            PatternVertex *p = (PatternVertex *)realloc(s_by_kind, (size_t)g_pattern_count * sizeof(PatternVertex));
-            if (!p) return;
-            s_by_kind = p;
-            s_by_kind_cap = g_pattern_count;
+        int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, s_batched, s_batch, s_tri_batch);
+        pattern_upload(s_batched, g_pattern_count / 3 * 3);
+        bool set[PATTERN_KINDS + 1] = {};
+        for (int32_t i = 0; i < n; i++) {
+            const GlProgram &p = g_prog_pattern_kind[s_batch[i].kind];
+            if (set[s_batch[i].kind]) {
+                program_use(p);
+            } else {
+                pattern_uniforms_set(p);
+                set[s_batch[i].kind] = true;
+            }
+            g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);
         }
-        int32_t first[PATTERN_KINDS + 2];
-        int32_t n = pattern_group_by_kind(g_pattern_verts, g_pattern_count, s_by_kind, first);
-        pattern_upload(s_by_kind, n);
-        for (int k = 1; k <= PATTERN_KINDS; k++) {
-            if (first[k + 1] == first[k]) continue;
-            pattern_uniforms_set(g_prog_pattern_kind[k]);
-            g_gl.DrawArrays(GL_TRIANGLES, first[k], first[k + 1] - first[k]);
-        }
+        g_pattern_batches = n;
     }
     g_gl.DisableVertexAttribArray(ATTR_A);
     g_gl.DisableVertexAttribArray(ATTR_T);
@@ -191,6 +257,11 @@ static void flash_draw() {
 }
 
 int32_t g_passes_general = 0;
+void (*g_pass_done)(int pass) = nullptr;
+
+static void pass_done(int pass) {
+    if (g_pass_done) g_pass_done(pass);
+}
 
 static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
@@ -203,7 +274,7 @@ float realism_wet_amount() {
 
 // The composite's own test: at or below 0.01 the wet look adds nothing.
 const GlProgram *composite_program_for(float wet) {
-    return (g_passes_general || wet > 0.01f) ? &g_prog_grade : &g_prog_grade_dry;
+    return ((g_passes_general & GENERAL_COMPOSITE) || wet > 0.01f) ? &g_prog_grade : &g_prog_grade_dry;
 }
 
 static void realism_chain(int level) {
@@ -221,6 +292,7 @@ static void realism_chain(int level) {
         g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
     }
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, W, H);
+    pass_done(PASS_REALISM_COPY);
     g_gl.Disable(GL_BLEND);
     g_gl.Viewport(0, 0, w, h);
 
@@ -230,6 +302,7 @@ static void realism_chain(int level) {
     screen_quad_draw();
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    pass_done(PASS_BRIGHT);
 
     program_use(g_prog_blur);
     g_gl.Uniform1i(g_prog_blur.u_tex, 0);
@@ -238,6 +311,7 @@ static void realism_chain(int level) {
         screen_quad_draw();
         g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
     }
+    pass_done(PASS_BLUR);
 
     g_gl.Viewport(0, 0, W, H);
     g_gl.ActiveTexture(GL_TEXTURE1);
@@ -253,6 +327,7 @@ static void realism_chain(int level) {
                    (float)h / (float)H);
     g_gl.Uniform4f(grade.u_q, (float)level, wet, 0.0f, 0.0f);
     screen_quad_draw();
+    pass_done(PASS_COMPOSITE);
     g_gl.Enable(GL_BLEND);
 }
 
@@ -317,44 +392,105 @@ static void overlay_marks_draw() {
 // taps (and any linear mix of them) the neon program turns into zero.
 static bool overlay_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
 
-int neon_bands(const uint16_t *overlay, int canvas_w, int screen_h, int band[][2], int max_bands) {
-    bool ink[CANVAS_H];
+// The screen pixels [lo, hi) whose taps can reach canvas pixels [a, b) of an
+// axis of n canvas pixels shown over m screen pixels: the farthest tap is 4
+// pixels away, the linear filter reads one more, NEON_REACH keeps a margin.
+static void neon_reach(int a, int b, int n, int m, int *lo, int *hi) {
+    int l = (a - NEON_REACH) * m / n - 1;
+    int h = ((b + NEON_REACH) * m + n - 1) / n + 1;
+    *lo = l < 0 ? 0 : l;
+    *hi = h > m ? m : h;
+}
+
+int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
+    bool ink_row[CANVAS_H];
     for (int y = 0; y < CANVAS_H; y++) {
         const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
         bool any = false;
         for (int x = 0; x < canvas_w; x++) any |= overlay_ink(row[x]);
-        ink[y] = any;
+        ink_row[y] = any;
     }
-    int n = 0;
+    // Bands of screen rows, [top, bottom), over canvas rows [first, end).
+    int band[CANVAS_H][4];
+    int bands = 0;
     for (int y = 0; y < CANVAS_H;) {
-        if (!ink[y]) {
+        if (!ink_row[y]) {
             y++;
             continue;
         }
         int a = y;
-        while (y < CANVAS_H && ink[y]) y++;
-        // Screen rows whose taps can reach canvas rows a..y-1: the farthest
-        // tap is 3.2 rows away and the linear filter reads one row more.
-        int top = (a - NEON_REACH_ROWS) * screen_h / CANVAS_H - 1;
-        int bottom = ((y + NEON_REACH_ROWS) * screen_h + CANVAS_H - 1) / CANVAS_H + 1;
-        if (top < 0) top = 0;
-        if (bottom > screen_h) bottom = screen_h;
-        // Bands never overlap (the glow is added), and close ones merge.
-        if (n > 0 && top <= band[n - 1][1] + NEON_MERGE_ROWS) {
-            if (bottom > band[n - 1][1]) band[n - 1][1] = bottom;
-        } else if (n < max_bands) {
-            band[n][0] = top;
-            band[n][1] = bottom;
-            n++;
+        while (y < CANVAS_H && ink_row[y]) y++;
+        int top, bottom;
+        neon_reach(a, y, CANVAS_H, screen_h, &top, &bottom);
+        // The glow is added, so no two rectangles may overlap; close bands
+        // are drawn as one.
+        if (bands > 0 && top <= band[bands - 1][1] + NEON_MERGE) {
+            if (bottom > band[bands - 1][1]) band[bands - 1][1] = bottom;
+            band[bands - 1][3] = y;
         } else {
-            band[n - 1][1] = screen_h;
+            band[bands][0] = top;
+            band[bands][1] = bottom;
+            band[bands][2] = a;
+            band[bands][3] = y;
+            bands++;
+        }
+    }
+    if (bands == 0 || max_rects < 1) return 0;
+    if (bands > max_rects) {
+        rect[0][0] = 0;
+        rect[0][1] = 0;
+        rect[0][2] = screen_w;
+        rect[0][3] = screen_h;
+        return 1;
+    }
+    // Within a band, the runs of columns that hold ink in any of its rows.
+    int n = 0;
+    for (int i = 0; i < bands; i++) {
+        bool ink_col[CANVAS_W_MAX] = {};
+        for (int y = band[i][2]; y < band[i][3]; y++) {
+            const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
+            for (int x = 0; x < canvas_w; x++) ink_col[x] |= overlay_ink(row[x]);
+        }
+        int band_first = n;
+        for (int x = 0; x < canvas_w;) {
+            if (!ink_col[x]) {
+                x++;
+                continue;
+            }
+            int a = x;
+            while (x < canvas_w && ink_col[x]) x++;
+            int left, right;
+            neon_reach(a, x, canvas_w, screen_w, &left, &right);
+            if (n > band_first && left <= rect[n - 1][2] + NEON_MERGE) {
+                if (right > rect[n - 1][2]) rect[n - 1][2] = right;
+                continue;
+            }
+            // Out of room (this one, one more, one per band left): this band
+            // and the rest at full width. At a band's start there is always
+            // room for one rectangle per band left.
+            if (n + (bands - i) + 1 > max_rects) {
+                n = band_first;
+                for (int j = i; j < bands; j++, n++) {
+                    rect[n][0] = 0;
+                    rect[n][1] = band[j][0];
+                    rect[n][2] = screen_w;
+                    rect[n][3] = band[j][1];
+                }
+                return n;
+            }
+            rect[n][0] = left;
+            rect[n][1] = band[i][0];
+            rect[n][2] = right;
+            rect[n][3] = band[i][1];
+            n++;
         }
     }
     return n;
 }
 
 // The glow is zero wherever no tap reaches ink, and adding zero changes
-// nothing, so only the bands of rows near ink are drawn.
+// nothing, so only the rectangles near ink are drawn; the scissor keeps
+// every drawn pixel's inputs exactly those of the full-screen quad.
 static void neon_draw() {
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_overlay);
     texture_filter_set(GL_LINEAR);
@@ -362,17 +498,17 @@ static void neon_draw() {
     program_use(g_prog_neon);
     g_gl.Uniform1i(g_prog_neon.u_tex, 0);
     g_gl.Uniform2f(g_prog_neon.u_px, 1.0f / (float)g_canvas_w, 1.0f / (float)CANVAS_H);
-    if (g_passes_general) {
+    if (g_passes_general & GENERAL_NEON) {
         screen_quad_draw();
         return;
     }
-    int band[CANVAS_H][2];
-    int n = neon_bands(g_overlay, g_canvas_w, g_screen_h, band, CANVAS_H);
+    int rect[NEON_RECTS_MAX][4];
+    int n = neon_rects(g_overlay, g_canvas_w, g_screen_w, g_screen_h, rect, NEON_RECTS_MAX);
     if (n == 0) return;
     g_gl.Enable(GL_SCISSOR_TEST);
     for (int i = 0; i < n; i++) {
         // Scissor rows count from the bottom.
-        g_gl.Scissor(0, g_screen_h - band[i][1], g_screen_w, band[i][1] - band[i][0]);
+        g_gl.Scissor(rect[i][0], g_screen_h - rect[i][3], rect[i][2] - rect[i][0], rect[i][3] - rect[i][1]);
         screen_quad_draw();
     }
     g_gl.Disable(GL_SCISSOR_TEST);
@@ -388,6 +524,7 @@ void frame_passes() {
     g_gl.Disable(GL_DEPTH_TEST);
     g_gl.Disable(GL_STENCIL_TEST);
     g_gl.Disable(GL_BLEND);
+    pass_done(PASS_CLEAR);
 
     if (g_debug_flags < 0) {
         const char *v = getenv("VK_DBG");
@@ -396,6 +533,7 @@ void frame_passes() {
     int dbg = g_debug_flags;
 
     if (g_sky_dirty == 1 && !(dbg & DBG_NO_SKY)) keyed_image_draw(g_tex_sky, g_sky_img, GL_LINEAR);
+    pass_done(PASS_SKY);
 
     // Every opaque pixel gets stencil 1, so the light list lights only them.
     flat_use();
@@ -408,8 +546,11 @@ void frame_passes() {
 
     if (!(dbg & DBG_NO_OPAQUE)) {
         flat_list_draw(g_lists[LIST_OPAQUE], GL_TRIANGLES);
+        pass_done(PASS_OPAQUE);
         if (g_pattern_count > 0) pattern_list_draw();
+        pass_done(PASS_PATTERN);
         if (g_photo_count > 0) photo_list_draw();
+        pass_done(PASS_PHOTO);
     }
 
     g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -437,6 +578,7 @@ void frame_passes() {
 
     g_gl.Disable(GL_DEPTH_TEST);
     if (g_flash >= 1) flash_draw();
+    pass_done(PASS_TRANSLUCENT);
 
     int realism = g_settings[SETTING_REALISM];
     if (realism != 0 && !(dbg & DBG_NO_OPAQUE)) realism_chain(realism);
@@ -446,8 +588,10 @@ void frame_passes() {
     flat_use();
     flat_list_draw(g_lists[LIST_PANELS], GL_TRIANGLES);
     g_gl.DisableVertexAttribArray(ATTR_C);
+    pass_done(PASS_PANELS);
 
     if (!(dbg & DBG_NO_OVERLAY)) keyed_image_draw(g_tex_overlay, g_overlay, GL_NEAREST);
+    pass_done(PASS_OVERLAY);
 
     if (g_logo_show == 1) {
         g_logo_show = 0;
@@ -455,8 +599,10 @@ void frame_passes() {
     }
 
     overlay_marks_draw();
+    pass_done(PASS_LOGO_AND_MARKS);
 
     if (!(dbg & DBG_NO_OVERLAY) && g_settings[SETTING_NEON_TEXT]) neon_draw();
+    pass_done(PASS_NEON);
 
     g_gl.Disable(GL_BLEND);
 }

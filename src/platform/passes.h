@@ -14,14 +14,44 @@ enum DebugFlag : int {
     DBG_NO_STENCIL = 8,
 };
 
+// The steps of a frame, in drawing order, as g_pass_done reports them.
+enum FramePass : int {
+    PASS_CLEAR,
+    PASS_SKY,
+    PASS_OPAQUE,
+    PASS_PATTERN,
+    PASS_PHOTO,
+    PASS_TRANSLUCENT,   // lines, alpha, soft, light and glow lists, the flash
+    PASS_REALISM_COPY,
+    PASS_BRIGHT,
+    PASS_BLUR,
+    PASS_COMPOSITE,
+    PASS_PANELS,
+    PASS_OVERLAY,
+    PASS_LOGO_AND_MARKS,
+    PASS_NEON,
+    PASS_COUNT,
+};
+
+// Called, when set, at the end of each step of the frame; the Realism steps
+// only when the chain runs. Null in play; for measuring.
+extern void (*g_pass_done)(int pass);
+
 // Draws one frame into the back buffer; the caller swaps the window.
 void frame_passes();
 // The colour of flash level f, as the flash quad draws it (bytes r, g, b).
 void flash_colour(int f, unsigned char rgb[3]);
 
-// 1 draws with the general programs only: the one pattern program for every
-// kind, the composite with its wet test, the neon glow over the whole screen.
-// It is the reference the specialised paths must match pixel for pixel.
+// Bits that draw with the general programs instead of the specialised
+// paths: the one pattern program for every kind, the composite with its wet
+// test, the neon glow over the whole screen. They are the reference the
+// specialised paths must match pixel for pixel; 0 in play.
+enum GeneralPath : int32_t {
+    GENERAL_PATTERN = 1,
+    GENERAL_COMPOSITE = 2,
+    GENERAL_NEON = 4,
+    GENERAL_ALL = 7,
+};
 extern int32_t g_passes_general;
 
 struct GlProgram;
@@ -31,17 +61,30 @@ float realism_wet_amount();
 // adds nothing.
 const GlProgram *composite_program_for(float wet);
 
-// Canvas rows beyond the ink that a neon tap can still read, with a margin,
-// and the gap in screen rows under which two bands are drawn as one.
-constexpr int NEON_REACH_ROWS = 6;
-constexpr int NEON_MERGE_ROWS = 16;
-// The screen-row bands [top, bottom), top row first, that the neon glow must
-// cover for an overlay image; returns their count (0: nothing glows).
-int neon_bands(const uint16_t *overlay, int canvas_w, int screen_h, int band[][2], int max_bands);
+// Canvas pixels beyond the ink that a neon tap can still read, with a
+// margin; the gap in screen pixels under which two rectangles are drawn as
+// one; the most rectangles a frame draws.
+constexpr int NEON_REACH = 6;
+constexpr int NEON_MERGE = 16;
+constexpr int NEON_RECTS_MAX = 64;
+// The screen rectangles {x0, y0, x1, y1} (ends excluded, y0 the top row)
+// that the neon glow must cover for an overlay image: they hold every pixel
+// whose taps can reach ink and never overlap. Returns their count, at most
+// max_rects (0: nothing glows).
+int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects);
 // The kind a pattern vertex draws with, 1..57.
 int pattern_vertex_kind(const PatternVertex &v);
-// Copies the pattern triangles into out grouped by kind, in list order within
-// a kind; kind k's vertices are out[first[k]] .. out[first[k + 1] - 1].
-// Returns the number of vertices copied (whole triangles).
-int32_t pattern_group_by_kind(const PatternVertex *verts, int32_t count, PatternVertex *out,
-                              int32_t first[PATTERN_KINDS + 2]);
+// A run of pattern vertices drawn with one kind's program.
+struct PatternBatch {
+    int32_t kind, first, count;
+};
+// Regroups the pattern triangles into out as batches of one kind each, as
+// few as the overlaps allow: a triangle never moves ahead of an earlier one
+// that may share a pixel with it (their 16-pixel canvas tiles meet), so
+// every pixel sees its triangles in list order, whatever their depths, ties
+// included. batch and tri_batch need room for count / 3 entries. Returns
+// the number of batches.
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, PatternVertex *out,
+                        PatternBatch *batch, int32_t *tri_batch);
+// The batches the last frame's pattern list was drawn in.
+extern int32_t g_pattern_batches;

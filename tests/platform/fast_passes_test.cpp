@@ -122,15 +122,24 @@ protected:
     }
 
     int32_t saved_settings[SETTING_COUNT];
+    float saved_weather[7];
+    float saved_time;
+    int32_t saved_page;
 
     void SetUp() override {
         ASSERT_NE(s_context, nullptr) << SDL_GetError();
         memcpy(saved_settings, g_settings, sizeof saved_settings);
+        memcpy(saved_weather, g_weather_params, sizeof saved_weather);
+        saved_time = g_game_time;
+        saved_page = g_page;
         g_passes_general = 0;
         g_debug_flags = 0;
     }
     void TearDown() override {
         memcpy(g_settings, saved_settings, sizeof saved_settings);
+        memcpy(g_weather_params, saved_weather, sizeof saved_weather);
+        g_game_time = saved_time;
+        g_page = saved_page;
         g_passes_general = 0;
         g_debug_flags = -1;
         draw_lists_reset();
@@ -151,14 +160,18 @@ protected:
     // The inputs left as they are: the same frame drawn twice draws the same.
     static Pixels draw(int general) {
         int logo = g_logo_show;
-        // The dimmed overlay marks are darkened in place by the frame.
-        DrawList &marks = g_lists[LIST_OVERLAY_MARKS];
-        std::vector<FlatVertex> kept(marks.v, marks.v + marks.count);
+        // The frame changes two lists: the flash refills the light list and
+        // a dimmed overlay darkens the marks in place.
+        std::vector<FlatVertex> kept[LIST_COUNT];
+        for (int l = 0; l < LIST_COUNT; l++) kept[l].assign(g_lists[l].v, g_lists[l].v + g_lists[l].count);
         g_passes_general = general;
         frame_passes();
         g_passes_general = 0;
         g_logo_show = logo;   // a one-frame request, cleared by the frame
-        if (!kept.empty()) memcpy(marks.v, kept.data(), kept.size() * sizeof(FlatVertex));
+        for (int l = 0; l < LIST_COUNT; l++) {
+            g_lists[l].count = (int32_t)kept[l].size();
+            if (!kept[l].empty()) memcpy(g_lists[l].v, kept[l].data(), kept[l].size() * sizeof(FlatVertex));
+        }
         Pixels px((size_t)W * H * 4);
         g_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
         g_gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
@@ -184,10 +197,33 @@ protected:
         return n;
     }
 
+    static void probe(const Pixels &a, const Pixels &b) {
+        size_t i = 0;
+        while (i < a.size() && memcmp(&a[i], &b[i], 4) == 0) i += 4;
+        float px = ((float)(i / 4 % W) + 0.5f) * (float)g_canvas_w / (float)W;
+        float py = ((float)(H - 1 - (int)(i / 4 / W)) + 0.5f) * 240.0f / (float)H;
+        printf("probe at canvas %.2f %.2f\n", px, py);
+        for (int t = 0; t < g_pattern_count / 3; t++) {
+            const PatternVertex *v = &g_pattern_verts[3 * t];
+            auto edge = [](const PatternVertex &p, const PatternVertex &q, float x, float y) {
+                return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+            };
+            float e0 = edge(v[0], v[1], px, py), e1 = edge(v[1], v[2], px, py), e2 = edge(v[2], v[0], px, py);
+            if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0))
+                printf("tri %d kind %.2f depth %.7f %.7f %.7f w %.3f %.3f %.3f\n", t, v[0].pattern, v[0].depth,
+                       v[1].depth, v[2].depth, v[0].w, v[1].w, v[2].w);
+        }
+    }
+
     static void expect_same_both_ways(const char *what) {
-        Pixels general = draw(1);
+        Pixels general = draw(GENERAL_ALL);
         Pixels fast = draw(0);
         EXPECT_TRUE(general == fast) << what << ": " << first_difference(general, fast);
+        if (general != fast && getenv("PROBE")) {
+            probe(general, fast);
+            for (int bit : {GENERAL_PATTERN, GENERAL_COMPOSITE, GENERAL_NEON})
+                printf("general %d only: %s\n", bit, first_difference(draw(bit), fast).c_str());
+        }
     }
 
     static void clear_inputs() {
@@ -267,7 +303,7 @@ TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
     for (int kind = 1; kind <= PATTERN_KINDS; kind++) {
         clear_inputs();
         pattern_quads_add(kind, 0.0f);
-        Pixels general = draw(1);
+        Pixels general = draw(GENERAL_ALL);
         Pixels fast = draw(0);
         EXPECT_TRUE(general == fast) << "kind " << kind << ": " << first_difference(general, fast);
     }
@@ -294,29 +330,71 @@ TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
     expect_same_both_ways("57 kinds interleaved");
 }
 
-TEST_F(FastPasses, GroupingKeepsListOrderWithinAKind) {
-    PatternVertex in[12] = {};
-    const float kinds[4] = {5.2f, 2.0f, 5.0f, 60.0f};   // an animated 5, a 2, a plain 5, one clamped to 57
-    for (int t = 0; t < 4; t++)
-        for (int i = 0; i < 3; i++) {
-            in[3 * t + i].pattern = kinds[t];
-            in[3 * t + i].x = (float)(10 * t + i);
+// Triangles far apart gather into one batch per kind; triangles that may
+// share a pixel keep their list order, across kinds too.
+TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
+    struct Tri {
+        float pattern, x, y;   // a small triangle at (x, y)
+    };
+    struct Case {
+        const char *name;
+        std::vector<Tri> tris;
+        std::vector<std::vector<int>> batches;   // triangle numbers per batch
+        std::vector<int> kinds;
+    };
+    const std::vector<Case> CASES = {
+        {"apart: one batch per kind, in first-seen order",
+         {{5.2f, 10, 10}, {2.0f, 100, 10}, {5.0f, 200, 10}, {60.0f, 10, 200}, {2.0f, 200, 200}},
+         {{0, 2}, {1, 4}, {3}},
+         {5, 2, 57}},
+        {"a kind over another stays after it",
+         {{5.0f, 10, 10}, {2.0f, 12, 12}, {5.0f, 14, 14}},
+         {{0}, {1}, {2}},
+         {5, 2, 5}},
+        {"same tile, same kind: one batch",
+         {{7.0f, 10, 10}, {7.0f, 12, 12}, {3.0f, 200, 100}, {7.0f, 11, 11}},
+         {{0, 1, 3}, {2}},
+         {7, 3}},
+        {"off the canvas counts as the nearest edge tile",
+         {{9.0f, -500, -500}, {4.0f, 1, 1}, {9.0f, 5000, 5000}, {9.0f, -5000, 2}, {4.0f, 0, -3000}},
+         {{0, 2}, {1}, {3}, {4}},
+         {9, 4, 9, 4}},
+        {"one triangle over the whole canvas orders everything after it",
+         {{3.0f, 10, 10}, {8.0f, 200, 200}, {6.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
+         {{0}, {1}, {2}, {3}, {4}},
+         {3, 8, 6, 3, 8}},
+    };
+    for (const Case &c : CASES) {
+        std::vector<PatternVertex> in(3 * c.tris.size());
+        for (size_t t = 0; t < c.tris.size(); t++)
+            for (int i = 0; i < 3; i++) {
+                PatternVertex &v = in[3 * t + i];
+                v = {};
+                v.pattern = c.tris[t].pattern;
+                float size = c.tris[t].pattern == 6.0f ? 400.0f : 3.0f;
+                v.x = c.tris[t].x + (i == 1 ? size : 0.0f);
+                v.y = c.tris[t].y + (i == 2 ? size : 0.0f);
+                v.u = (float)t;   // which triangle it was
+            }
+        std::vector<PatternVertex> out(in.size());
+        std::vector<PatternBatch> batch(c.tris.size());
+        std::vector<int32_t> tri_batch(c.tris.size());
+        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, out.data(), batch.data(), tri_batch.data());
+        ASSERT_EQ(n, (int32_t)c.batches.size()) << c.name;
+        int32_t at = 0;
+        for (int32_t b = 0; b < n; b++) {
+            EXPECT_EQ(batch[b].kind, c.kinds[b]) << c.name << ", batch " << b;
+            EXPECT_EQ(batch[b].first, at) << c.name << ", batch " << b;
+            ASSERT_EQ(batch[b].count, 3 * (int32_t)c.batches[b].size()) << c.name << ", batch " << b;
+            for (size_t i = 0; i < c.batches[b].size(); i++)
+                EXPECT_EQ(out[at + 3 * i].u, (float)c.batches[b][i]) << c.name << ", batch " << b;
+            at += batch[b].count;
         }
-    PatternVertex out[12];
-    int32_t first[PATTERN_KINDS + 2];
-    ASSERT_EQ(pattern_group_by_kind(in, 12, out, first), 12);
-    EXPECT_EQ(first[2], 0);
-    EXPECT_EQ(first[3], 3);
-    EXPECT_EQ(first[5], 3);
-    EXPECT_EQ(first[6], 9);
-    EXPECT_EQ(first[57], 9);
-    EXPECT_EQ(first[58], 12);
-    const float order[4] = {10.0f, 0.0f, 20.0f, 30.0f};
-    for (int t = 0; t < 4; t++) EXPECT_EQ(out[3 * t].x, order[t]) << "triangle " << t;
-    EXPECT_EQ(pattern_vertex_kind(in[0]), 5);
-    EXPECT_EQ(pattern_vertex_kind(in[9]), 57);
+    }
     PatternVertex zero = {};
     EXPECT_EQ(pattern_vertex_kind(zero), 1);
+    zero.pattern = 57.3f;
+    EXPECT_EQ(pattern_vertex_kind(zero), 57);
 }
 
 TEST_F(FastPasses, DryCompositeIsTheFullCompositeAtWetZero) {
@@ -341,7 +419,7 @@ TEST_F(FastPasses, WetStreetsKeepTheWetComposite) {
     EXPECT_EQ(composite_program_for(0.01f), &g_prog_grade_dry);
     EXPECT_EQ(composite_program_for(0.0101f), &g_prog_grade);
     EXPECT_EQ(composite_program_for(1.0f), &g_prog_grade);
-    g_passes_general = 1;
+    g_passes_general = GENERAL_COMPOSITE;
     EXPECT_EQ(composite_program_for(0.0f), &g_prog_grade);
     g_passes_general = 0;
 
@@ -354,7 +432,7 @@ TEST_F(FastPasses, WetStreetsKeepTheWetComposite) {
     ASSERT_GE(realism_wet_amount(), 0.3f);
     clear_inputs();
     backdrop_add();
-    Pixels wet_general = draw(1);
+    Pixels wet_general = draw(GENERAL_ALL);
     Pixels wet_fast = draw(0);
     EXPECT_TRUE(wet_general == wet_fast) << first_difference(wet_general, wet_fast);
     g_weather_params[4] = 0.0f;
@@ -362,35 +440,92 @@ TEST_F(FastPasses, WetStreetsKeepTheWetComposite) {
     EXPECT_GT(lit_pixels(wet_fast, dry), (size_t)1000) << "the wet look shows";
 }
 
-TEST_F(FastPasses, NeonBandsCoverTheInkRowsAndNeverOverlap) {
-    std::vector<uint16_t> img((size_t)g_canvas_w * CANVAS_H, OVERLAY_CLEAR);
-    int band[CANVAS_H][2];
-    EXPECT_EQ(neon_bands(img.data(), g_canvas_w, H, band, CANVAS_H), 0) << "no ink, no glow";
-    for (size_t i = 0; i < img.size(); i += 3) img[i] = (i % 2) ? 0x0000 : 0x0040;
-    EXPECT_EQ(neon_bands(img.data(), g_canvas_w, H, band, CANVAS_H), 0) << "black and the dim key do not glow";
-
-    img.assign(img.size(), OVERLAY_CLEAR);
-    img[5] = 0xFFFF;                                            // row 0
-    img[(size_t)100 * g_canvas_w + 7] = 0x0060;                 // row 100: the darkest green glows
-    img[(size_t)239 * g_canvas_w + g_canvas_w - 1] = 0xF800;    // row 239, last column
-    int n = neon_bands(img.data(), g_canvas_w, H, band, CANVAS_H);
-    ASSERT_EQ(n, 3);
-    EXPECT_EQ(band[0][0], 0);
-    EXPECT_EQ(band[2][1], H);
+// Every screen pixel one of whose 16 taps (each reading 2 x 2 texels under
+// linear filtering) can land on ink lies in exactly one rectangle, and no
+// pixel lies in two.
+void expect_rects_cover_the_ink(const std::vector<uint16_t> &img, int cw, int sw, int sh, int max_rects,
+                                const char *what) {
+    static const float TAPS[16][2] = {{1.5f, 0}, {-1.5f, 0}, {0, 1.5f}, {0, -1.5f}, {1.8f, 1.8f}, {-1.8f, 1.8f},
+                                      {1.8f, -1.8f}, {-1.8f, -1.8f}, {3.2f, 0}, {-3.2f, 0}, {0, 3.2f}, {0, -3.2f},
+                                      {4, 3}, {-4, 3}, {4, -3}, {-4, -3}};
+    int rect[NEON_RECTS_MAX][4];
+    int n = neon_rects(img.data(), cw, sw, sh, rect, max_rects);
+    ASSERT_LE(n, max_rects) << what;
+    std::vector<uint8_t> cover((size_t)sw * sh, 0);
     for (int i = 0; i < n; i++) {
-        EXPECT_LT(band[i][0], band[i][1]);
-        if (i > 0) {
-            EXPECT_LT(band[i - 1][1], band[i][0]) << "bands " << i - 1 << " and " << i;
+        ASSERT_TRUE(rect[i][0] >= 0 && rect[i][0] < rect[i][2] && rect[i][2] <= sw) << what << " rect " << i;
+        ASSERT_TRUE(rect[i][1] >= 0 && rect[i][1] < rect[i][3] && rect[i][3] <= sh) << what << " rect " << i;
+        for (int y = rect[i][1]; y < rect[i][3]; y++)
+            for (int x = rect[i][0]; x < rect[i][2]; x++) cover[(size_t)y * sw + x]++;
+    }
+    auto ink = [&](int x, int y) {
+        x = x < 0 ? 0 : (x >= cw ? cw - 1 : x);
+        y = y < 0 ? 0 : (y >= CANVAS_H ? CANVAS_H - 1 : y);
+        uint16_t v = img[(size_t)y * cw + x];
+        return v != 0x0000 && v != 0x0020 && v != 0x0040;
+    };
+    int missed = 0, twice = 0;
+    for (int y = 0; y < sh; y++) {
+        for (int x = 0; x < sw; x++) {
+            uint8_t c = cover[(size_t)y * sw + x];
+            twice += c > 1;
+            if (c) continue;
+            float u = ((float)x + 0.5f) / (float)sw * (float)cw, v = ((float)y + 0.5f) / (float)sh * (float)CANVAS_H;
+            bool reaches = false;
+            for (const float *t : TAPS) {
+                int tx = (int)floorf(u + t[0] - 0.5f), ty = (int)floorf(v + t[1] - 0.5f);
+                reaches |= ink(tx, ty) || ink(tx + 1, ty) || ink(tx, ty + 1) || ink(tx + 1, ty + 1);
+            }
+            missed += reaches;
         }
     }
-    // Row 100 sits at screen rows 200..201; the taps reach 4.7 rows of 2 pixels.
-    EXPECT_LE(band[1][0], 200 - 10);
-    EXPECT_GE(band[1][1], 202 + 10);
+    EXPECT_EQ(missed, 0) << what << ": pixels near ink outside every rectangle";
+    EXPECT_EQ(twice, 0) << what << ": pixels in two rectangles";
+}
 
-    // With a limit of one band, the last one runs to the bottom.
-    EXPECT_EQ(neon_bands(img.data(), g_canvas_w, H, band, 1), 1);
-    EXPECT_EQ(band[0][0], 0);
-    EXPECT_EQ(band[0][1], H);
+TEST_F(FastPasses, NeonRectanglesCoverEveryPixelNearInkOnce) {
+    const int cw = g_canvas_w;
+    std::vector<uint16_t> img((size_t)cw * CANVAS_H, OVERLAY_CLEAR);
+    int rect[NEON_RECTS_MAX][4];
+    EXPECT_EQ(neon_rects(img.data(), cw, W, H, rect, NEON_RECTS_MAX), 0) << "no ink, no glow";
+    for (size_t i = 0; i < img.size(); i += 3) img[i] = (i % 2) ? 0x0000 : 0x0040;
+    EXPECT_EQ(neon_rects(img.data(), cw, W, H, rect, NEON_RECTS_MAX), 0) << "black and the dim key do not glow";
+
+    img.assign(img.size(), OVERLAY_CLEAR);
+    img[5] = 0xFFFF;                                   // top row
+    img[(size_t)100 * cw + 7] = 0x0060;                // the darkest green that glows
+    img[(size_t)239 * cw + cw - 1] = 0xF800;           // bottom row, last column
+    int n = neon_rects(img.data(), cw, W, H, rect, NEON_RECTS_MAX);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(rect[0][1], 0);
+    EXPECT_EQ(rect[0][0], 0);
+    EXPECT_EQ(rect[2][2], W);
+    EXPECT_EQ(rect[2][3], H);
+    EXPECT_LT(rect[1][2], W / 2) << "a lone pixel at the left glows only at the left";
+    expect_rects_cover_the_ink(img, cw, W, H, NEON_RECTS_MAX, "three pixels");
+
+    // Scattered ink, at the game's sizes, and with too few rectangles.
+    uint32_t r = 12345u;
+    img.assign(img.size(), OVERLAY_CLEAR);
+    for (int k = 0; k < 300; k++) {
+        r = r * 1664525u + 1013904223u;
+        int y = (int)(r >> 8) % CANVAS_H;
+        r = r * 1664525u + 1013904223u;
+        int x = (int)(r >> 8) % cw;
+        img[(size_t)y * cw + x] = (uint16_t)(0x0061 + k);
+    }
+    static const int SIZES[3][2] = {{640, 480}, {1280, 720}, {1366, 768}};
+    for (const int *sz : SIZES) {
+        int scw = canvas_width_for(sz[0], sz[1]);
+        std::vector<uint16_t> scaled((size_t)scw * CANVAS_H);
+        for (int y = 0; y < CANVAS_H; y++)
+            for (int x = 0; x < scw; x++) scaled[(size_t)y * scw + x] = img[(size_t)y * cw + x % cw];
+        char what[60];
+        snprintf(what, sizeof what, "scattered ink at %dx%d", sz[0], sz[1]);
+        expect_rects_cover_the_ink(scaled, scw, sz[0], sz[1], NEON_RECTS_MAX, what);
+        snprintf(what, sizeof what, "scattered ink at %dx%d, 4 rectangles", sz[0], sz[1]);
+        expect_rects_cover_the_ink(scaled, scw, sz[0], sz[1], 4, what);
+    }
 }
 
 // Fixed overlay images over a picture with colour in it: the banded glow
@@ -430,7 +565,7 @@ TEST_F(FastPasses, BandedNeonIsTheFullScreenNeon) {
         clear_inputs();
         backdrop_add();
         c.paint();
-        Pixels general = draw(1);
+        Pixels general = draw(GENERAL_ALL);
         Pixels fast = draw(0);
         EXPECT_TRUE(general == fast) << c.name << ": " << first_difference(general, fast);
         g_settings[SETTING_NEON_TEXT] = 0;
@@ -448,13 +583,10 @@ TEST_F(FastPasses, DrivingAndMenuFramesDrawAsTheGeneralPath) {
     g_page = PAGE_DRIVING;
     game_frames(40);
     ASSERT_GT(g_pattern_count, 0) << "the drive shows patterned surfaces";
+    bool seen[PATTERN_KINDS + 1] = {};
+    for (int32_t i = 0; i < g_pattern_count; i++) seen[pattern_vertex_kind(g_pattern_verts[i])] = true;
     int kinds = 0;
-    {
-        std::vector<PatternVertex> out((size_t)g_pattern_count);
-        int32_t first[PATTERN_KINDS + 2];
-        pattern_group_by_kind(g_pattern_verts, g_pattern_count, out.data(), first);
-        for (int k = 1; k <= PATTERN_KINDS; k++) kinds += first[k + 1] > first[k];
-    }
+    for (bool k : seen) kinds += k;
     EXPECT_GE(kinds, 2);
     for (int level = 0; level <= 3; level++) {
         g_settings[SETTING_REALISM] = level;

@@ -1,0 +1,282 @@
+// The GL frame, pass by pass, for a fixed driving scene (the first drive
+// on road 0, three seconds in, default settings) at 640 x 480 and
+// 1280 x 720 with 4x multisampling, in a real GL ES 2.0 context (SDL's
+// offscreen driver). Each pass ends with glFinish, so its time is the
+// renderer's work for it. In the same run one flat full-screen quad is
+// timed the same way, and every pass is also given as a multiple of it:
+// the machine is shared, the ratios are what compare across runs.
+//
+// Counters: <pass>_x = wall time / flat quad, <pass>_cpu = process CPU ms
+// (all renderer threads), quad_ms, frame_x. The second argument 1 draws with
+// the general programs (every pattern kind in one program, the composite
+// with its wet test, the neon glow over the whole screen).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "game/car_setup.h"
+#include "game/car_state.h"
+#include "game/game_frame.h"
+#include "game/game_state.h"
+#include "game/player_car.h"
+#include "game/treasure_chest.h"
+#include "models/library.h"
+#include "models/model.h"
+#include "models/rng.h"
+#include "persist/settings.h"
+#include "persist/settings_apply.h"
+#include "persist/startup_reads.h"
+#include "platform/gl_api.h"
+#include "platform/passes.h"
+#include "platform/programs.h"
+#include "platform/textures.h"
+#include "render/canvas.h"
+#include "render/chest_marker.h"
+#include "render/draw_list.h"
+#include "render/mesh.h"
+#include "render/platform_state.h"
+#include "render/scene.h"
+#include "ui/text.h"
+#include "world/chunks.h"
+#include "world/debris_particles.h"
+#include "world/roads.h"
+#include "world/terrain_cache.h"
+#include "world/traffic.h"
+#include "world/world_sim.h"
+
+namespace {
+
+const char *const PASS_NAMES[PASS_COUNT] = {
+    "clear", "sky", "opaque", "pattern", "photo", "translucent", "copy", "bright", "blur", "composite",
+    "panels", "overlay", "logo_marks", "neon",
+};
+
+using Clock = std::chrono::steady_clock;
+
+struct GlWindow {
+    SDL_Window *window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+PFNGLFINISHPROC s_finish = nullptr;
+Clock::time_point s_mark;
+double s_mark_cpu = 0.0;
+double s_wall[PASS_COUNT];
+double s_cpu[PASS_COUNT];
+
+double cpu_ms() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec * 1000.0 + (double)t.tv_nsec / 1e6;
+}
+
+void mark() {
+    s_mark = Clock::now();
+    s_mark_cpu = cpu_ms();
+}
+
+void on_pass_done(int pass) {
+    s_finish();
+    Clock::time_point now = Clock::now();
+    double c = cpu_ms();
+    s_wall[pass] += std::chrono::duration<double, std::milli>(now - s_mark).count();
+    s_cpu[pass] += c - s_mark_cpu;
+    s_mark = now;
+    s_mark_cpu = c;
+}
+
+bool gl_window_open(GlWindow *g, int w, int h) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    SDL_SetHint("SDL_OPENGL_ES_DRIVER", "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    g->window = SDL_CreateWindow("passes", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!g->window) return false;
+    g->context = SDL_GL_CreateContext(g->window);
+    if (!g->context || gl_load() != 0) return false;
+    s_finish = (PFNGLFINISHPROC)SDL_GL_GetProcAddress("glFinish");
+    if (!s_finish) return false;
+    SDL_GL_SetSwapInterval(0);
+    programs_build();
+    textures_create();
+    return true;
+}
+
+void gl_window_close(GlWindow *g) {
+    if (g->context) SDL_GL_DeleteContext(g->context);
+    if (g->window) SDL_DestroyWindow(g->window);
+    SDL_Quit();
+}
+
+// The game's start-up without its files, once.
+void world_start_once() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    meshes_build();
+    part_pool_alloc();
+    model_variants_alloc();
+    model_library_build();
+    chest_model_copy();
+    chest_marker_build();
+    chunk_ring_alloc();
+    terrain_caches_alloc();
+    debris_pool_alloc();
+    particle_pool_alloc();
+    traffic_slots_alloc();
+    canvas_images_alloc();
+    fonts_pick();
+    g_font_small = font_get(0, 1);
+    g_font_medium = font_get(1, 1);
+    g_font_large = font_get(3, 1);
+    settings_apply();
+}
+
+// Three seconds of the first drive at full gas, frame by frame as play.
+void driving_scene(int w, int h) {
+    world_start_once();
+    g_screen_w = w;
+    g_screen_h = h;
+    canvas_set_projection(w, h);
+    float by_height = (float)h / 240.0f;
+    g_line_width = by_height < 1.0f ? 1.0f : by_height;
+    g_rng = 0x2545F491u;
+    car_rebuild();
+    g_car_pos[0] = road_ns_x(0, 0.0f);
+    g_car_pos[1] = 0.0f;
+    g_car_pos[2] = 0.0f;
+    g_car_yaw[0] = 0.0f;
+    car_place_on_road(g_car_pos[0], 0.0f, 0.0f);
+    car_rot_from_angles(g_car_rot);
+    chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
+    chest_place();
+    g_driving = 0;
+    g_saved_valid = 0;
+    g_test_env_cache[0] = 1 << 30;   // automatic gas
+    g_test_env_cache[1] = 0;
+    g_page = PAGE_GARAGE;
+    drive_start();
+    // Late morning, clear weather, no clock or weather changes.
+    g_time_of_day = 0.92f;
+    g_settings[SETTING_NIGHT_LOOK] = 0;
+    g_weather = 0;
+    g_weather_prev = 0;
+    g_settings[SETTING_DAY_LENGTH] = 0;
+    settings_set_weather_blend(1.0f);
+    g_settings[SETTING_WEATHER] = 0;
+    g_game_time = 0.0f;
+    for (int i = 0; i < 90; i++) {
+        draw_lists_reset();
+        g_sky_dirty = 0;
+        g_overlay_dimmed = 0;
+        g_flash = 0;
+        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+        frame_update(1.0f / 30.0f);
+    }
+}
+
+// One flat quad over the whole canvas, no blending, no depth test.
+double flat_quad_ms() {
+    float cw = (float)g_canvas_w, ch = (float)CANVAS_H;
+    const FlatVertex quad[6] = {
+        {0, 0, 0, 90, 120, 150, 255},   {cw, 0, 0, 90, 120, 150, 255}, {cw, ch, 0, 90, 120, 150, 255},
+        {0, 0, 0, 90, 120, 150, 255},   {cw, ch, 0, 90, 120, 150, 255}, {0, ch, 0, 90, 120, 150, 255},
+    };
+    g_gl.Viewport(0, 0, g_screen_w, g_screen_h);
+    g_gl.Disable(GL_DEPTH_TEST);
+    g_gl.Disable(GL_STENCIL_TEST);
+    g_gl.Disable(GL_BLEND);
+    g_gl.UseProgram(g_prog_flat.id);
+    g_gl.Uniform2f(g_prog_flat.u_sc, 2.0f / (float)g_canvas_w, 1.0f / 120.0f);
+    s_finish();
+    Clock::time_point t0 = Clock::now();
+    g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
+    g_gl.BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    g_gl.VertexAttribPointer(ATTR_P, 3, GL_FLOAT, GL_FALSE, 16, (const void *)0);
+    g_gl.VertexAttribPointer(ATTR_C, 4, GL_UNSIGNED_BYTE, GL_TRUE, 16, (const void *)12);
+    g_gl.EnableVertexAttribArray(ATTR_P);
+    g_gl.EnableVertexAttribArray(ATTR_C);
+    g_gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    s_finish();
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    g_gl.DisableVertexAttribArray(ATTR_C);
+    return ms;
+}
+
+// The frame alters two of its inputs: the logo request and, when dimmed,
+// the overlay marks. Neither is set while driving.
+void frame_timed() {
+    s_finish();
+    mark();
+    frame_passes();
+}
+
+}  // namespace
+
+static void BM_FramePasses(benchmark::State &state) {
+    static const int SIZES[2][2] = {{640, 480}, {1280, 720}};
+    int w = SIZES[state.range(0)][0], h = SIZES[state.range(0)][1];
+    GlWindow g;
+    if (!gl_window_open(&g, w, h)) {
+        state.SkipWithError("no GL ES 2.0 context");
+        gl_window_close(&g);
+        return;
+    }
+    driving_scene(w, h);
+    g_passes_general = state.range(1) ? GENERAL_ALL : 0;
+    g_pass_done = on_pass_done;
+    // Every program the frame uses meets its state once before timing.
+    for (int i = 0; i < 3; i++) {
+        frame_timed();
+        flat_quad_ms();
+    }
+    memset(s_wall, 0, sizeof s_wall);
+    memset(s_cpu, 0, sizeof s_cpu);
+    double quad = 0.0;
+    for (auto _ : state) {
+        quad += flat_quad_ms();
+        frame_timed();
+    }
+    g_pass_done = nullptr;
+    g_passes_general = 0;
+    double n = (double)state.iterations();
+    double q = quad / n;
+    double frame = 0.0;
+    state.counters["quad_ms"] = q;
+    for (int p = 0; p < PASS_COUNT; p++) {
+        double ms = s_wall[p] / n;
+        frame += ms;
+        state.counters[std::string(PASS_NAMES[p]) + "_x"] = ms / q;
+        state.counters[std::string(PASS_NAMES[p]) + "_cpu"] = s_cpu[p] / n;
+    }
+    state.counters["frame_ms"] = frame;
+    state.counters["frame_x"] = frame / q;
+    int rect[NEON_RECTS_MAX][4];
+    int rects = neon_rects(g_overlay, g_canvas_w, w, h, rect, NEON_RECTS_MAX);
+    long area = 0;
+    for (int i = 0; i < rects; i++) area += (long)(rect[i][2] - rect[i][0]) * (rect[i][3] - rect[i][1]);
+    char label[160];
+    snprintf(label, sizeof label, "%dx%d 4xMSAA %s, %d pattern vertices in %d draws, wet %.3f, neon %d rects, %.1f %% of the screen",
+             w, h, state.range(1) ? "general programs" : "specialised", g_pattern_count, g_pattern_batches,
+             (double)realism_wet_amount(), rects, 100.0 * (double)area / ((double)w * h));
+    state.SetLabel(label);
+    gl_window_close(&g);
+}
+BENCHMARK(BM_FramePasses)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgNames({"size", "general"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
