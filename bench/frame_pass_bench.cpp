@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "game/car_setup.h"
 #include "game/car_state.h"
@@ -30,6 +31,7 @@
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
+#include "platform/frame_warm.h"
 #include "platform/gl_api.h"
 #include "platform/passes.h"
 #include "platform/programs.h"
@@ -67,6 +69,7 @@ Clock::time_point s_mark;
 double s_mark_cpu = 0.0;
 double s_wall[PASS_COUNT];
 double s_cpu[PASS_COUNT];
+double s_build_ms = 0.0;
 
 double cpu_ms() {
     timespec t;
@@ -109,12 +112,16 @@ bool gl_window_open(GlWindow *g, int w, int h) {
     s_finish = (PFNGLFINISHPROC)SDL_GL_GetProcAddress("glFinish");
     if (!s_finish) return false;
     SDL_GL_SetSwapInterval(0);
+    uint64_t t0 = SDL_GetPerformanceCounter();
     programs_build();
     textures_create();
+    s_build_ms = (double)(SDL_GetPerformanceCounter() - t0) * 1000.0 / (double)SDL_GetPerformanceFrequency();
     return true;
 }
 
 void gl_window_close(GlWindow *g) {
+    // The post textures die with the context.
+    g_post_size[0] = g_post_size[1] = 0;
     if (g->context) SDL_GL_DeleteContext(g->context);
     if (g->window) SDL_DestroyWindow(g->window);
     SDL_Quit();
@@ -280,3 +287,74 @@ BENCHMARK(BM_FramePasses)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
+
+// The first frames after start-up against the steady ones, with and without
+// the start-up warming (second argument 1): a frame that meets a program in
+// a new state makes the driver compile it there. Counters: build_ms (the
+// programs), warm_ms, first_x (the first frame / the steady mean), worst_x
+// (the slowest of the first 10 / the steady mean), steady_ms.
+static void BM_FirstFrames(benchmark::State &state) {
+    const int w = 1280, h = 720;
+    double warm_ms = 0.0, build_ms = 0.0, first = 0.0, worst = 0.0, steady = 0.0;
+    int runs = 0;
+    for (auto _ : state) {
+        GlWindow g;
+        if (!gl_window_open(&g, w, h)) {
+            state.SkipWithError("no GL ES 2.0 context");
+            gl_window_close(&g);
+            return;
+        }
+        build_ms += s_build_ms;
+        driving_scene(w, h);
+        // The scene's lists are kept across the warming, which clears them.
+        std::vector<FlatVertex> lists[LIST_COUNT];
+        for (int l = 0; l < LIST_COUNT; l++) lists[l].assign(g_lists[l].v, g_lists[l].v + g_lists[l].count);
+        std::vector<PatternVertex> pattern(g_pattern_verts, g_pattern_verts + g_pattern_count);
+        std::vector<PhotoVertex> photo(g_photo_verts, g_photo_verts + g_photo_count);
+        std::vector<uint16_t> overlay(g_overlay, g_overlay + g_canvas_w * CANVAS_H);
+        uint8_t sky = g_sky_dirty;
+        if (state.range(0)) {
+            Clock::time_point t0 = Clock::now();
+            frame_warm();
+            s_finish();
+            warm_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        }
+        double ms[30];
+        for (int f = 0; f < 30; f++) {
+            for (int l = 0; l < LIST_COUNT; l++) {
+                g_lists[l].count = (int32_t)lists[l].size();
+                if (!lists[l].empty()) memcpy(g_lists[l].v, lists[l].data(), lists[l].size() * sizeof(FlatVertex));
+            }
+            memcpy(g_pattern_verts, pattern.data(), pattern.size() * sizeof(PatternVertex));
+            g_pattern_count = (int32_t)pattern.size();
+            memcpy(g_photo_verts, photo.data(), photo.size() * sizeof(PhotoVertex));
+            g_photo_count = (int32_t)photo.size();
+            memcpy(g_overlay, overlay.data(), overlay.size() * sizeof(uint16_t));
+            g_sky_dirty = sky;
+            s_finish();
+            Clock::time_point t0 = Clock::now();
+            frame_passes();
+            s_finish();
+            ms[f] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        }
+        if (getenv("PLENMORVIK_BENCH_FRAMES")) {   // the 30 frame times, for a closer look
+            for (int f = 0; f < 30; f++) printf("%.0f ", ms[f]);
+            printf("\n");
+        }
+        double mean = 0.0, top = 0.0;
+        for (int f = 10; f < 30; f++) mean += ms[f] / 20.0;
+        for (int f = 0; f < 10; f++) top = ms[f] > top ? ms[f] : top;
+        first += ms[0] / mean;
+        worst += top / mean;
+        steady += mean;
+        runs++;
+        gl_window_close(&g);
+    }
+    state.counters["build_ms"] = build_ms / runs;
+    state.counters["warm_ms"] = warm_ms / runs;
+    state.counters["first_x"] = first / runs;
+    state.counters["worst_x"] = worst / runs;
+    state.counters["steady_ms"] = steady / runs;
+    state.SetLabel(state.range(0) ? "1280x720, warmed at start-up" : "1280x720, not warmed");
+}
+BENCHMARK(BM_FirstFrames)->Arg(0)->Arg(1)->ArgName("warm")->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -18,6 +18,7 @@
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
+#include "platform/frame_warm.h"
 #include "platform/gl_api.h"
 #include "platform/passes.h"
 #include "platform/programs.h"
@@ -346,6 +347,7 @@ int main(int, char **) {
     g_font_small = font_get(0, 1);
     g_font_medium = font_get(1, 1);
     g_font_large = font_get(3, 1);
+    frame_warm();
 
     game_start();
 
