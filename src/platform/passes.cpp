@@ -112,8 +112,8 @@ static int tile_clamp(float v, int n) {
 int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, PatternVertex *out,
                         PatternBatch *batch, int32_t *tri_batch) {
     static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
-    int32_t kind_last[PATTERN_KINDS + 1];
-    for (int k = 0; k <= PATTERN_KINDS; k++) kind_last[k] = -1;
+    int32_t group_last[PATTERN_GROUPS];
+    for (int g = 0; g < PATTERN_GROUPS; g++) group_last[g] = -1;
     int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
     if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
     if (tiles_x < 1) tiles_x = 1;
@@ -132,14 +132,14 @@ int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w,
         for (int y = ty0; y <= ty1; y++)
             for (int x = tx0; x <= tx1; x++)
                 if (tile_last[y][x] > lo) lo = tile_last[y][x];
-        int k = pattern_vertex_kind(v[0]);
-        int32_t b = kind_last[k];
+        int g = pattern_group_of(pattern_vertex_kind(v[0]));
+        int32_t b = group_last[g];
         if (b < lo || b < 0) {
             b = batches++;
-            batch[b].kind = k;
+            batch[b].group = g;
             batch[b].first = 0;
             batch[b].count = 0;
-            kind_last[k] = b;
+            group_last[g] = b;
         }
         tri_batch[t] = b;
         batch[b].count += 3;
@@ -191,14 +191,14 @@ static void pattern_list_draw() {
     } else {
         int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, s_batched, s_batch, s_tri_batch);
         pattern_upload(s_batched, g_pattern_count / 3 * 3);
-        bool set[PATTERN_KINDS + 1] = {};
+        bool set[PATTERN_GROUPS] = {};
         for (int32_t i = 0; i < n; i++) {
-            const GlProgram &p = g_prog_pattern_kind[s_batch[i].kind];
-            if (set[s_batch[i].kind]) {
-                program_use(p);
+            int g = s_batch[i].group;
+            if (set[g]) {
+                program_use(g_prog_pattern_group[g]);
             } else {
-                pattern_uniforms_set(p);
-                set[s_batch[i].kind] = true;
+                pattern_uniforms_set(g_prog_pattern_group[g]);
+                set[g] = true;
             }
             g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);
         }

@@ -74,11 +74,11 @@ constexpr int NEON_RECTS_MAX = 64;
 int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects);
 // The kind a pattern vertex draws with, 1..57.
 int pattern_vertex_kind(const PatternVertex &v);
-// A run of pattern vertices drawn with one kind's program.
+// A run of pattern vertices drawn with one group's program.
 struct PatternBatch {
-    int32_t kind, first, count;
+    int32_t group, first, count;
 };
-// Regroups the pattern triangles into out as batches of one kind each, as
+// Regroups the pattern triangles into out as batches of one group each, as
 // few as the overlaps allow: a triangle never moves ahead of an earlier one
 // that may share a pixel with it (their 16-pixel canvas tiles meet), so
 // every pixel sees its triangles in list order, whatever their depths, ties

@@ -17,7 +17,7 @@ GlProgram g_prog_photo;
 GlProgram g_prog_bright;
 GlProgram g_prog_blur;
 GlProgram g_prog_grade_dry;
-GlProgram g_prog_pattern_kind[PATTERN_KINDS + 1];
+GlProgram g_prog_pattern_group[PATTERN_GROUPS];
 
 // prefix (may be null) is a line of defines compiled ahead of the source.
 static void shader_attach(GLuint program, GLenum type, const char *prefix, const char *source) {
@@ -83,9 +83,10 @@ void programs_build() {
     program_make(&g_prog_bright, FULLSCREEN_VERTEX_SHADER, BRIGHT_FRAGMENT_SHADER);
     program_make(&g_prog_blur, FULLSCREEN_VERTEX_SHADER, BLUR_FRAGMENT_SHADER);
     program_make(&g_prog_grade_dry, FULLSCREEN_VERTEX_SHADER, COMPOSITE_FRAGMENT_SHADER, COMPOSITE_DRY_DEFINE);
-    for (int k = 1; k <= PATTERN_KINDS; k++) {
-        char define[40];
-        snprintf(define, sizeof define, "#define PATTERN_KIND %d\n", k);
-        program_make(&g_prog_pattern_kind[k], PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER, define);
+    for (int g = 0; g < PATTERN_GROUPS; g++) {
+        char define[80];
+        snprintf(define, sizeof define, "#define PATTERN_FIRST %d\n#define PATTERN_LAST %d\n",
+                 PATTERN_GROUP_KINDS[g][0], PATTERN_GROUP_KINDS[g][1]);
+        program_make(&g_prog_pattern_group[g], PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER, define);
     }
 }

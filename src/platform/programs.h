@@ -1,5 +1,6 @@
 // The shader programs and their uniform locations: the nine general ones and
-// their specialised variants (the dry composite, one pattern program per kind).
+// their specialised variants (the dry composite, a pattern program per group
+// of kinds).
 #pragma once
 #include <cstdint>
 
@@ -27,8 +28,8 @@ extern GlProgram g_prog_bright;
 extern GlProgram g_prog_blur;
 // The composite without the wet look, for a dry street.
 extern GlProgram g_prog_grade_dry;
-// The pattern program with its kind fixed, indexed by kind 1..57 (0 unused).
-extern GlProgram g_prog_pattern_kind[PATTERN_KINDS + 1];
+// The pattern program for one group of kinds only.
+extern GlProgram g_prog_pattern_group[PATTERN_GROUPS];
 
 // Builds one program; compile and link errors are logged, and the handle is
 // returned whatever the status.

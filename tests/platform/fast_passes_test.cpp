@@ -1,6 +1,6 @@
-// The specialised frame paths (the dry composite, the banded neon glow, the
-// pattern programs per kind) against the general programs they stand in
-// for: the same inputs drawn both ways into a real GL ES 2.0 context with 4x
+// The specialised frame paths (the dry composite, the neon glow near ink
+// only, the pattern programs per group of kinds) against the general
+// programs they stand in for: the same inputs drawn both ways into a real GL ES 2.0 context with 4x
 // multisampling, as the game opens it, and the read-back pixels compared for
 // equality.
 #include <SDL.h>
@@ -312,7 +312,7 @@ TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
 }
 
 // All kinds in one list, interleaved and overlapping at different depths:
-// grouping by kind must not change which triangle is in front.
+// batching by group must not change which triangle is in front.
 TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
     g_settings[SETTING_REALISM] = 0;
     g_settings[SETTING_NEON_TEXT] = 0;
@@ -332,39 +332,44 @@ TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
     expect_same_both_ways("57 kinds interleaved");
 }
 
-// Triangles far apart gather into one batch per kind; triangles that may
-// share a pixel keep their list order, across kinds too.
+// Triangles far apart gather into one batch per group of kinds; triangles
+// that may share a pixel keep their list order unless they share a program.
 TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
     struct Tri {
-        float pattern, x, y;   // a small triangle at (x, y)
+        float pattern, x, y;   // a small triangle at (x, y); kind 36 covers the canvas
     };
     struct Case {
         const char *name;
         std::vector<Tri> tris;
         std::vector<std::vector<int>> batches;   // triangle numbers per batch
-        std::vector<int> kinds;
+        std::vector<int> groups;
     };
+    ASSERT_EQ(pattern_group_of(1), 0);
+    ASSERT_EQ(pattern_group_of(7), 0);
+    ASSERT_EQ(pattern_group_of(8), 1);
+    ASSERT_EQ(pattern_group_of(36), 5);
+    ASSERT_EQ(pattern_group_of(57), PATTERN_GROUPS - 1);
     const std::vector<Case> CASES = {
-        {"apart: one batch per kind, in first-seen order",
-         {{5.2f, 10, 10}, {2.0f, 100, 10}, {5.0f, 200, 10}, {60.0f, 10, 200}, {2.0f, 200, 200}},
+        {"apart: one batch per group, in first-seen order",
+         {{5.2f, 10, 10}, {10.0f, 100, 10}, {3.0f, 200, 10}, {60.0f, 10, 200}, {12.0f, 200, 200}},
          {{0, 2}, {1, 4}, {3}},
-         {5, 2, 57}},
-        {"a kind over another stays after it",
-         {{5.0f, 10, 10}, {2.0f, 12, 12}, {5.0f, 14, 14}},
+         {0, 1, 7}},
+        {"a group over another stays after it",
+         {{5.0f, 10, 10}, {10.0f, 12, 12}, {5.0f, 14, 14}},
          {{0}, {1}, {2}},
-         {5, 2, 5}},
-        {"same tile, same kind: one batch",
-         {{7.0f, 10, 10}, {7.0f, 12, 12}, {3.0f, 200, 100}, {7.0f, 11, 11}},
+         {0, 1, 0}},
+        {"kinds of one group share a batch where they meet",
+         {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {4.0f, 11, 11}},
          {{0, 1, 3}, {2}},
-         {7, 3}},
+         {0, 4}},
         {"off the canvas counts as the nearest edge tile",
          {{9.0f, -500, -500}, {4.0f, 1, 1}, {9.0f, 5000, 5000}, {9.0f, -5000, 2}, {4.0f, 0, -3000}},
          {{0, 2}, {1}, {3}, {4}},
-         {9, 4, 9, 4}},
+         {1, 0, 1, 0}},
         {"one triangle over the whole canvas orders everything after it",
-         {{3.0f, 10, 10}, {8.0f, 200, 200}, {6.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
+         {{3.0f, 10, 10}, {8.0f, 200, 200}, {36.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
          {{0}, {1}, {2}, {3}, {4}},
-         {3, 8, 6, 3, 8}},
+         {0, 1, 5, 0, 1}},
     };
     for (const Case &c : CASES) {
         std::vector<PatternVertex> in(3 * c.tris.size());
@@ -373,7 +378,7 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
                 PatternVertex &v = in[3 * t + i];
                 v = {};
                 v.pattern = c.tris[t].pattern;
-                float size = c.tris[t].pattern == 6.0f ? 400.0f : 3.0f;
+                float size = c.tris[t].pattern == 36.0f ? 400.0f : 3.0f;
                 v.x = c.tris[t].x + (i == 1 ? size : 0.0f);
                 v.y = c.tris[t].y + (i == 2 ? size : 0.0f);
                 v.u = (float)t;   // which triangle it was
@@ -385,7 +390,7 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
         ASSERT_EQ(n, (int32_t)c.batches.size()) << c.name;
         int32_t at = 0;
         for (int32_t b = 0; b < n; b++) {
-            EXPECT_EQ(batch[b].kind, c.kinds[b]) << c.name << ", batch " << b;
+            EXPECT_EQ(batch[b].group, c.groups[b]) << c.name << ", batch " << b;
             EXPECT_EQ(batch[b].first, at) << c.name << ", batch " << b;
             ASSERT_EQ(batch[b].count, 3 * (int32_t)c.batches[b].size()) << c.name << ", batch " << b;
             for (size_t i = 0; i < c.batches[b].size(); i++)
