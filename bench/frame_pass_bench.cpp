@@ -270,8 +270,8 @@ static void BM_FramePasses(benchmark::State &state) {
     }
     state.counters["frame_ms"] = frame;
     state.counters["frame_x"] = frame / q;
-    int rect[NEON_RECTS_MAX][4];
-    int rects = neon_rects(g_overlay, g_canvas_w, w, h, rect, NEON_RECTS_MAX);
+    int rect[INK_RECTS_MAX][4];
+    int rects = neon_rects(g_overlay, g_canvas_w, w, h, rect, INK_RECTS_MAX);
     long area = 0;
     for (int i = 0; i < rects; i++) area += (long)(rect[i][2] - rect[i][0]) * (rect[i][3] - rect[i][1]);
     char label[160];

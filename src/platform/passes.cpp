@@ -61,14 +61,19 @@ static void screen_quad_draw() {
     g_gl.DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-// A keyed image (sky or overlay) over the whole screen.
-static void keyed_image_draw(GLuint tex, const uint16_t *pixels, GLint filter) {
+// A keyed image (sky or overlay) uploaded, and its program ready.
+static void keyed_image_upload(GLuint tex, const uint16_t *pixels, GLint filter) {
     g_gl.BindTexture(GL_TEXTURE_2D, tex);
     texture_filter_set(filter);
     g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
     g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, g_canvas_w, CANVAS_H, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
     program_use(g_prog_overlay);
     g_gl.Uniform1i(g_prog_overlay.u_tex, 0);
+}
+
+// A keyed image over the whole screen.
+static void keyed_image_draw(GLuint tex, const uint16_t *pixels, GLint filter) {
+    keyed_image_upload(tex, pixels, filter);
     screen_quad_draw();
 }
 
@@ -331,6 +336,21 @@ static void realism_chain(int level) {
     g_gl.Enable(GL_BLEND);
 }
 
+static void screen_quad_draw_in(const int rect[][4], int n);
+
+// The overlay image: a pixel whose texel is the transparent key is
+// discarded, so only the rectangles around the others are drawn.
+static void overlay_draw() {
+    if (g_passes_general & GENERAL_OVERLAY) {
+        keyed_image_draw(g_tex_overlay, g_overlay, GL_NEAREST);
+        return;
+    }
+    int rect[INK_RECTS_MAX][4];
+    int n = overlay_rects(g_overlay, g_canvas_w, g_screen_w, g_screen_h, rect, INK_RECTS_MAX);
+    keyed_image_upload(g_tex_overlay, g_overlay, GL_NEAREST);
+    screen_quad_draw_in(rect, n);
+}
+
 struct LogoVertex {
     float x, y, u, v;
 };
@@ -390,24 +410,28 @@ static void overlay_marks_draw() {
 
 // An overlay pixel that can glow: anything but black and the two keys, whose
 // taps (and any linear mix of them) the neon program turns into zero.
-static bool overlay_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
+static bool glow_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
+// An overlay pixel that the overlay program does not discard.
+static bool shown_ink(uint16_t v) { return v != OVERLAY_CLEAR; }
 
-// The screen pixels [lo, hi) whose taps can reach canvas pixels [a, b) of an
-// axis of n canvas pixels shown over m screen pixels: the farthest tap is 4
-// pixels away, the linear filter reads one more, NEON_REACH keeps a margin.
-static void neon_reach(int a, int b, int n, int m, int *lo, int *hi) {
-    int l = (a - NEON_REACH) * m / n - 1;
-    int h = ((b + NEON_REACH) * m + n - 1) / n + 1;
+// The screen pixels [lo, hi) whose reads can reach canvas pixels [a, b) of
+// an axis of n canvas pixels shown over m screen pixels, reach canvas pixels
+// away.
+static void ink_reach(int a, int b, int n, int m, int reach, int *lo, int *hi) {
+    int l = (a - reach) * m / n - 1;
+    int h = ((b + reach) * m + n - 1) / n + 1;
     *lo = l < 0 ? 0 : l;
     *hi = h > m ? m : h;
 }
 
-int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
+template <bool (*INK)(uint16_t)>
+static int ink_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int reach, int rect[][4],
+                     int max_rects) {
     bool ink_row[CANVAS_H];
     for (int y = 0; y < CANVAS_H; y++) {
         const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
         bool any = false;
-        for (int x = 0; x < canvas_w; x++) any |= overlay_ink(row[x]);
+        for (int x = 0; x < canvas_w; x++) any |= INK(row[x]);
         ink_row[y] = any;
     }
     // Bands of screen rows, [top, bottom), over canvas rows [first, end).
@@ -421,10 +445,10 @@ int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h
         int a = y;
         while (y < CANVAS_H && ink_row[y]) y++;
         int top, bottom;
-        neon_reach(a, y, CANVAS_H, screen_h, &top, &bottom);
+        ink_reach(a, y, CANVAS_H, screen_h, reach, &top, &bottom);
         // The glow is added, so no two rectangles may overlap; close bands
         // are drawn as one.
-        if (bands > 0 && top <= band[bands - 1][1] + NEON_MERGE) {
+        if (bands > 0 && top <= band[bands - 1][1] + INK_MERGE) {
             if (bottom > band[bands - 1][1]) band[bands - 1][1] = bottom;
             band[bands - 1][3] = y;
         } else {
@@ -449,7 +473,7 @@ int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h
         bool ink_col[CANVAS_W_MAX] = {};
         for (int y = band[i][2]; y < band[i][3]; y++) {
             const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
-            for (int x = 0; x < canvas_w; x++) ink_col[x] |= overlay_ink(row[x]);
+            for (int x = 0; x < canvas_w; x++) ink_col[x] |= INK(row[x]);
         }
         int band_first = n;
         for (int x = 0; x < canvas_w;) {
@@ -460,8 +484,8 @@ int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h
             int a = x;
             while (x < canvas_w && ink_col[x]) x++;
             int left, right;
-            neon_reach(a, x, canvas_w, screen_w, &left, &right);
-            if (n > band_first && left <= rect[n - 1][2] + NEON_MERGE) {
+            ink_reach(a, x, canvas_w, screen_w, reach, &left, &right);
+            if (n > band_first && left <= rect[n - 1][2] + INK_MERGE) {
                 if (right > rect[n - 1][2]) rect[n - 1][2] = right;
                 continue;
             }
@@ -488,6 +512,27 @@ int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h
     return n;
 }
 
+int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
+    return ink_rects<glow_ink>(overlay, canvas_w, screen_w, screen_h, NEON_REACH, rect, max_rects);
+}
+
+int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
+    return ink_rects<shown_ink>(overlay, canvas_w, screen_w, screen_h, OVERLAY_REACH, rect, max_rects);
+}
+
+// Draws the bound program's full-screen quad under a scissor per rectangle:
+// inside them every pixel gets exactly the inputs of the full-screen draw.
+static void screen_quad_draw_in(const int rect[][4], int n) {
+    if (n == 0) return;
+    g_gl.Enable(GL_SCISSOR_TEST);
+    for (int i = 0; i < n; i++) {
+        // Scissor rows count from the bottom.
+        g_gl.Scissor(rect[i][0], g_screen_h - rect[i][3], rect[i][2] - rect[i][0], rect[i][3] - rect[i][1]);
+        screen_quad_draw();
+    }
+    g_gl.Disable(GL_SCISSOR_TEST);
+}
+
 // The glow is zero wherever no tap reaches ink, and adding zero changes
 // nothing, so only the rectangles near ink are drawn; the scissor keeps
 // every drawn pixel's inputs exactly those of the full-screen quad.
@@ -502,16 +547,8 @@ static void neon_draw() {
         screen_quad_draw();
         return;
     }
-    int rect[NEON_RECTS_MAX][4];
-    int n = neon_rects(g_overlay, g_canvas_w, g_screen_w, g_screen_h, rect, NEON_RECTS_MAX);
-    if (n == 0) return;
-    g_gl.Enable(GL_SCISSOR_TEST);
-    for (int i = 0; i < n; i++) {
-        // Scissor rows count from the bottom.
-        g_gl.Scissor(rect[i][0], g_screen_h - rect[i][3], rect[i][2] - rect[i][0], rect[i][3] - rect[i][1]);
-        screen_quad_draw();
-    }
-    g_gl.Disable(GL_SCISSOR_TEST);
+    int rect[INK_RECTS_MAX][4];
+    screen_quad_draw_in(rect, neon_rects(g_overlay, g_canvas_w, g_screen_w, g_screen_h, rect, INK_RECTS_MAX));
 }
 
 void frame_passes() {
@@ -590,7 +627,7 @@ void frame_passes() {
     g_gl.DisableVertexAttribArray(ATTR_C);
     pass_done(PASS_PANELS);
 
-    if (!(dbg & DBG_NO_OVERLAY)) keyed_image_draw(g_tex_overlay, g_overlay, GL_NEAREST);
+    if (!(dbg & DBG_NO_OVERLAY)) overlay_draw();
     pass_done(PASS_OVERLAY);
 
     if (g_logo_show == 1) {

@@ -44,13 +44,14 @@ void flash_colour(int f, unsigned char rgb[3]);
 
 // Bits that draw with the general programs instead of the specialised
 // paths: the one pattern program for every kind, the composite with its wet
-// test, the neon glow over the whole screen. They are the reference the
-// specialised paths must match pixel for pixel; 0 in play.
+// test, the neon glow and the overlay over the whole screen. They are the
+// reference the specialised paths must match pixel for pixel; 0 in play.
 enum GeneralPath : int32_t {
     GENERAL_PATTERN = 1,
     GENERAL_COMPOSITE = 2,
     GENERAL_NEON = 4,
-    GENERAL_ALL = 7,
+    GENERAL_OVERLAY = 8,
+    GENERAL_ALL = 15,
 };
 extern int32_t g_passes_general;
 
@@ -61,17 +62,21 @@ float realism_wet_amount();
 // adds nothing.
 const GlProgram *composite_program_for(float wet);
 
-// Canvas pixels beyond the ink that a neon tap can still read, with a
-// margin; the gap in screen pixels under which two rectangles are drawn as
-// one; the most rectangles a frame draws.
+// Canvas pixels beyond the ink that a read can still reach, with a margin:
+// a neon tap (4 pixels away, and one more under linear filtering) and an
+// overlay read (the nearest texel). The gap in screen pixels under which two
+// rectangles are drawn as one, and the most rectangles a pass draws.
 constexpr int NEON_REACH = 6;
-constexpr int NEON_MERGE = 16;
-constexpr int NEON_RECTS_MAX = 64;
-// The screen rectangles {x0, y0, x1, y1} (ends excluded, y0 the top row)
-// that the neon glow must cover for an overlay image: they hold every pixel
-// whose taps can reach ink and never overlap. Returns their count, at most
-// max_rects (0: nothing glows).
+constexpr int OVERLAY_REACH = 2;
+constexpr int INK_MERGE = 16;
+constexpr int INK_RECTS_MAX = 64;
+// Screen rectangles {x0, y0, x1, y1} (ends excluded, y0 the top row) that
+// hold every pixel a pass can change for an overlay image, and never overlap;
+// they return their count, at most max_rects (0: the pass changes nothing).
+// The neon glow changes pixels whose taps reach anything but black and the
+// keys; the overlay pixels whose texel is not the transparent key.
 int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects);
+int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects);
 // The kind a pattern vertex draws with, 1..57.
 int pattern_vertex_kind(const PatternVertex &v);
 // A run of pattern vertices drawn with one group's program.
