@@ -6,13 +6,15 @@
 // timed the same way, and every pass is also given as a multiple of it:
 // the machine is shared, the ratios are what compare across runs.
 //
-// Counters: <pass>_x = wall time / flat quad, <pass>_cpu = process CPU ms
-// (all renderer threads), quad_ms, frame_x. The second argument 1 draws with
+// Counters: <pass>_x = mean wall time / the median flat quad, <pass>_cpu =
+// process CPU ms (all renderer threads), quad_ms, frame_ms, frame_x. Run with
+// --benchmark_repetitions to see the spread on a busy machine. The second argument 1 draws with
 // the general programs (every pattern kind in one program, the composite
 // with its wet test, the neon glow over the whole screen).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -149,10 +151,11 @@ void world_start_once() {
     g_font_medium = font_get(1, 1);
     g_font_large = font_get(3, 1);
     settings_apply();
+    g_settings[SETTING_SEED] = 2026;   // the same world every run
 }
 
 // Three seconds of the first drive at full gas, frame by frame as play.
-void driving_scene(int w, int h) {
+void driving_scene_build(int w, int h) {
     world_start_once();
     g_screen_w = w;
     g_screen_h = h;
@@ -192,6 +195,73 @@ void driving_scene(int w, int h) {
         for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
         frame_update(1.0f / 30.0f);
     }
+}
+
+// The frame inputs of a scene, kept so that every run of a size draws the
+// very same lists.
+struct SceneInputs {
+    bool made = false;
+    std::vector<FlatVertex> lists[LIST_COUNT];
+    std::vector<PatternVertex> pattern;
+    std::vector<PhotoVertex> photo;
+    std::vector<uint16_t> overlay, sky;
+    uint8_t sky_dirty = 0;
+    uint32_t fog = 0;
+    float time = 0.0f, rain = 0.0f;
+};
+
+void scene_keep(SceneInputs *k) {
+    for (int l = 0; l < LIST_COUNT; l++) k->lists[l].assign(g_lists[l].v, g_lists[l].v + g_lists[l].count);
+    k->pattern.assign(g_pattern_verts, g_pattern_verts + g_pattern_count);
+    k->photo.assign(g_photo_verts, g_photo_verts + g_photo_count);
+    k->overlay.assign(g_overlay, g_overlay + g_canvas_w * CANVAS_H);
+    k->sky.assign(g_sky_img, g_sky_img + g_canvas_w * CANVAS_H);
+    k->sky_dirty = g_sky_dirty;
+    k->fog = g_fog_rgb;
+    k->time = g_game_time;
+    k->rain = g_weather_params[4];
+    k->made = true;
+}
+
+bool scene_restore(const SceneInputs &k) {
+    draw_lists_reset();
+    for (int l = 0; l < LIST_COUNT; l++) {
+        if (!draw_list_reserve(&g_lists[l], (int32_t)k.lists[l].size())) return false;
+        if (!k.lists[l].empty()) memcpy(g_lists[l].v, k.lists[l].data(), k.lists[l].size() * sizeof(FlatVertex));
+        g_lists[l].count = (int32_t)k.lists[l].size();
+    }
+    if (!pattern_list_reserve((int32_t)k.pattern.size()) || !photo_list_reserve((int32_t)k.photo.size()))
+        return false;
+    if (!k.pattern.empty()) memcpy(g_pattern_verts, k.pattern.data(), k.pattern.size() * sizeof(PatternVertex));
+    g_pattern_count = (int32_t)k.pattern.size();
+    if (!k.photo.empty()) memcpy(g_photo_verts, k.photo.data(), k.photo.size() * sizeof(PhotoVertex));
+    g_photo_count = (int32_t)k.photo.size();
+    memcpy(g_overlay, k.overlay.data(), k.overlay.size() * sizeof(uint16_t));
+    memcpy(g_sky_img, k.sky.data(), k.sky.size() * sizeof(uint16_t));
+    g_sky_dirty = k.sky_dirty;
+    g_fog_rgb = k.fog;
+    g_game_time = k.time;
+    g_weather_params[4] = k.rain;
+    g_flash = 0;
+    g_logo_show = 0;
+    g_overlay_dimmed = 0;
+    return true;
+}
+
+// The scene of a size, built on first use and the same afterwards.
+bool driving_scene(int w, int h) {
+    static SceneInputs kept[2];
+    SceneInputs &k = kept[w > 640 ? 1 : 0];
+    g_screen_w = w;
+    g_screen_h = h;
+    canvas_set_projection(w, h);
+    float by_height = (float)h / 240.0f;
+    g_line_width = by_height < 1.0f ? 1.0f : by_height;
+    if (!k.made) {
+        driving_scene_build(w, h);
+        scene_keep(&k);
+    }
+    return scene_restore(k);
 }
 
 // One flat quad over the whole canvas, no blending, no depth test.
@@ -241,7 +311,11 @@ static void BM_FramePasses(benchmark::State &state) {
         gl_window_close(&g);
         return;
     }
-    driving_scene(w, h);
+    if (!driving_scene(w, h)) {
+        state.SkipWithError("no memory for the scene");
+        gl_window_close(&g);
+        return;
+    }
     g_passes_general = state.range(1) ? GENERAL_ALL : 0;
     g_pass_done = on_pass_done;
     // Every program the frame uses meets its state once before timing.
@@ -251,15 +325,17 @@ static void BM_FramePasses(benchmark::State &state) {
     }
     memset(s_wall, 0, sizeof s_wall);
     memset(s_cpu, 0, sizeof s_cpu);
-    double quad = 0.0;
+    std::vector<double> quads;
     for (auto _ : state) {
-        quad += flat_quad_ms();
+        quads.push_back(flat_quad_ms());
         frame_timed();
     }
+    // The quad is one short draw: its median is the steadier reference.
+    std::sort(quads.begin(), quads.end());
     g_pass_done = nullptr;
     g_passes_general = 0;
     double n = (double)state.iterations();
-    double q = quad / n;
+    double q = quads.empty() ? 1.0 : quads[quads.size() / 2];
     double frame = 0.0;
     state.counters["quad_ms"] = q;
     for (int p = 0; p < PASS_COUNT; p++) {
@@ -305,14 +381,11 @@ static void BM_FirstFrames(benchmark::State &state) {
             return;
         }
         build_ms += s_build_ms;
-        driving_scene(w, h);
-        // The scene's lists are kept across the warming, which clears them.
-        std::vector<FlatVertex> lists[LIST_COUNT];
-        for (int l = 0; l < LIST_COUNT; l++) lists[l].assign(g_lists[l].v, g_lists[l].v + g_lists[l].count);
-        std::vector<PatternVertex> pattern(g_pattern_verts, g_pattern_verts + g_pattern_count);
-        std::vector<PhotoVertex> photo(g_photo_verts, g_photo_verts + g_photo_count);
-        std::vector<uint16_t> overlay(g_overlay, g_overlay + g_canvas_w * CANVAS_H);
-        uint8_t sky = g_sky_dirty;
+        if (!driving_scene(w, h)) {
+            state.SkipWithError("no memory for the scene");
+            gl_window_close(&g);
+            return;
+        }
         if (state.range(0)) {
             Clock::time_point t0 = Clock::now();
             frame_warm();
@@ -321,16 +394,8 @@ static void BM_FirstFrames(benchmark::State &state) {
         }
         double ms[30];
         for (int f = 0; f < 30; f++) {
-            for (int l = 0; l < LIST_COUNT; l++) {
-                g_lists[l].count = (int32_t)lists[l].size();
-                if (!lists[l].empty()) memcpy(g_lists[l].v, lists[l].data(), lists[l].size() * sizeof(FlatVertex));
-            }
-            memcpy(g_pattern_verts, pattern.data(), pattern.size() * sizeof(PatternVertex));
-            g_pattern_count = (int32_t)pattern.size();
-            memcpy(g_photo_verts, photo.data(), photo.size() * sizeof(PhotoVertex));
-            g_photo_count = (int32_t)photo.size();
-            memcpy(g_overlay, overlay.data(), overlay.size() * sizeof(uint16_t));
-            g_sky_dirty = sky;
+            // The warming and the frames change some inputs.
+            driving_scene(w, h);
             s_finish();
             Clock::time_point t0 = Clock::now();
             frame_passes();

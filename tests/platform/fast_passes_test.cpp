@@ -108,6 +108,7 @@ protected:
         g_font_medium = font_get(1, 1);
         g_font_large = font_get(3, 1);
         settings_apply();
+    g_settings[SETTING_SEED] = 2026;   // the same world every run
         g_rng = 0x2545F491u;
         car_rebuild();
         g_car_pos[0] = road_ns_x(0, 0.0f);
