@@ -398,9 +398,22 @@ static void BM_FirstFrames(benchmark::State &state) {
             driving_scene(w, h);
             s_finish();
             Clock::time_point t0 = Clock::now();
+            bool detail = getenv("PLENMORVIK_BENCH_FRAMES") && (f == 0 || f == 20);
+            if (detail) {
+                memset(s_wall, 0, sizeof s_wall);
+                memset(s_cpu, 0, sizeof s_cpu);
+                g_pass_done = on_pass_done;
+                mark();
+            }
             frame_passes();
             s_finish();
             ms[f] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (detail) {
+                g_pass_done = nullptr;
+                printf("frame %d:", f);
+                for (int p = 0; p < PASS_COUNT; p++) printf(" %s %.1f", PASS_NAMES[p], s_wall[p]);
+                printf("\n");
+            }
         }
         if (getenv("PLENMORVIK_BENCH_FRAMES")) {   // the 30 frame times, for a closer look
             for (int f = 0; f < 30; f++) printf("%.0f ", ms[f]);

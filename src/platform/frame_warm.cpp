@@ -5,7 +5,6 @@
 #include "data/shader_pattern.h"
 #include "game/game_state.h"
 #include "persist/settings.h"
-#include "platform/gl_api.h"
 #include "platform/passes.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
@@ -76,11 +75,9 @@ void frame_warm() {
         g_weather_params[4] = wet ? 1.0f : 0.0f;
         g_game_time = 0.0f;
         g_logo_paused = (uint8_t)wet;
-        // One pixel is enough for the driver to meet each state.
-        g_gl.Enable(GL_SCISSOR_TEST);
-        g_gl.Scissor(0, 0, 1, 1);
+        // Unscissored, as in play: the driver compiles another pipeline for
+        // a draw under a scissor.
         frame_passes();
-        g_gl.Disable(GL_SCISSOR_TEST);
     }
     memcpy(g_settings, settings, sizeof settings);
     g_weather_params[4] = rain;

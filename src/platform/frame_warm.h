@@ -5,5 +5,6 @@
 #pragma once
 
 // Draws two frames into the back buffer (not shown: the first real frame
-// clears it) and leaves every frame input as it found it.
+// clears it), a dry one and a wet one, with one small triangle in every list
+// and of every pattern kind, and leaves every frame input as it found it.
 void frame_warm();
