@@ -365,8 +365,9 @@ BENCHMARK(BM_FramePasses)
     ->UseRealTime();
 
 // The first frames after start-up against the steady ones, with and without
-// the start-up warming (second argument 1): a frame that meets a program in
-// a new state makes the driver compile it there. Counters: build_ms (the
+// the warming (argument 1; the game warms right after its first frame): a
+// frame that meets a program in a new state makes the driver compile it
+// there. Counters: build_ms (the
 // programs), warm_ms, first_x (the first frame / the steady mean), worst_x
 // (the slowest of the first 10 / the steady mean), steady_ms.
 static void BM_FirstFrames(benchmark::State &state) {
@@ -433,6 +434,6 @@ static void BM_FirstFrames(benchmark::State &state) {
     state.counters["first_x"] = first / runs;
     state.counters["worst_x"] = worst / runs;
     state.counters["steady_ms"] = steady / runs;
-    state.SetLabel(state.range(0) ? "1280x720, warmed at start-up" : "1280x720, not warmed");
+    state.SetLabel(state.range(0) ? "1280x720, warmed first" : "1280x720, not warmed");
 }
 BENCHMARK(BM_FirstFrames)->Arg(0)->Arg(1)->ArgName("warm")->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -66,8 +66,14 @@ void frame_warm() {
     memcpy(settings, g_settings, sizeof settings);
     float rain = g_weather_params[4], time = g_game_time;
     uint8_t paused = g_logo_paused;
+    int screen_w = g_screen_w, screen_h = g_screen_h;
     g_settings[SETTING_REALISM] = 1;
     g_settings[SETTING_NEON_TEXT] = 1;
+    // A small viewport keeps the full-screen steps cheap. Neither side is a
+    // power of two, like the screens: the driver compiles texture reads of
+    // power-of-two textures apart. The canvas images keep their size.
+    g_screen_w = 61;
+    g_screen_h = 47;
     // A dry frame and a wet one (rain 1 at time 0 gives a wet amount of
     // 0.225): the composite has a program for each.
     for (int wet = 0; wet < 2; wet++) {
@@ -79,6 +85,8 @@ void frame_warm() {
         // a draw under a scissor.
         frame_passes();
     }
+    g_screen_w = screen_w;
+    g_screen_h = screen_h;
     memcpy(g_settings, settings, sizeof settings);
     g_weather_params[4] = rain;
     g_game_time = time;

@@ -1,7 +1,7 @@
 // Start-up frames that meet every program in the GL state of its pass, so
-// that the driver's per-state shader compiles happen before play and the
-// first frames with a new pattern kind, rain or a title logo cost what the
-// others do.
+// that the driver's per-state shader compiles happen once, right after the
+// first frame is shown, and no later frame (a new pattern kind, rain, the
+// title logo) waits for one.
 #pragma once
 
 // Draws two frames into the back buffer (not shown: the first real frame

@@ -258,6 +258,7 @@ static bool main_loop() {
     const bool log_every_second = getenv("VK_LOG") != nullptr;
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
+    bool warmed = false;
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
@@ -296,6 +297,12 @@ static bool main_loop() {
             test_census_log();
             if (!screenshot_write(shot_path)) shot_ok = false;
             g_quit = 1;
+        }
+        // Once the first frame is up: every program meets its pass state, so
+        // that no later frame waits for the driver to compile one.
+        if (!warmed && g_quit != 1) {
+            frame_warm();
+            warmed = true;
         }
     }
     return shot_ok;
@@ -347,7 +354,6 @@ int main(int, char **) {
     g_font_small = font_get(0, 1);
     g_font_medium = font_get(1, 1);
     g_font_large = font_get(3, 1);
-    frame_warm();
 
     game_start();
 
