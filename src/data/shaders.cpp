@@ -142,7 +142,9 @@ void main() {
 }
 )";
 
-// The frame copy is stored bottom row first, hence 1 - v_t.y.
+// The frame copy is stored bottom row first, hence 1 - v_t.y. Built a second
+// time with COMPOSITE_DRY defined for streets that are not wet: a branch that
+// no pixel takes still costs every pixel on a software renderer.
 const char *const COMPOSITE_FRAGMENT_SHADER = R"(
 #ifdef GL_ES
 precision mediump float;
@@ -162,6 +164,7 @@ void main() {
     vec2 t = vec2(v_t.x, 1.0 - v_t.y);
     vec3 c = texture2D(u_tex, t).rgb;
     c += texture2D(u_glow, t * u_p.zw).rgb * (0.5 + 0.3 * lv);
+#ifndef COMPOSITE_DRY
     if (wet > 0.01) {
         vec3 g = vec3(0.0);
         vec3 s = vec3(0.0);
@@ -178,6 +181,7 @@ void main() {
         c = mix(c, max(c, s / 8.0), 0.25 * wet);
         c += 0.1 * wet * g;
     }
+#endif
     vec3 x = 1.2 * c;
     vec3 f = x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14);
     c = mix(c, f, 0.3 + 0.12 * lv);
@@ -240,3 +244,5 @@ void main() {
     gl_FragColor = vec4(c, 1.0);
 }
 )";
+
+const char *const COMPOSITE_DRY_DEFINE = "#define COMPOSITE_DRY 1\n";

@@ -13,6 +13,8 @@ extern const char *const OVERLAY_FRAGMENT_SHADER;     // the two colour keys
 extern const char *const NEON_FRAGMENT_SHADER;
 extern const char *const LOGO_FRAGMENT_SHADER;
 extern const char *const COMPOSITE_FRAGMENT_SHADER;
+// Put before the composite source: the same program without the wet look.
+extern const char *const COMPOSITE_DRY_DEFINE;
 extern const char *const PHOTO_FRAGMENT_SHADER;
 extern const char *const BRIGHT_FRAGMENT_SHADER;
 extern const char *const BLUR_FRAGMENT_SHADER;

@@ -16,7 +16,7 @@ const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT] = {
     "glClearColor", "glClear", "glEnable", "glDisable", "glDepthFunc", "glDepthMask",
     "glBlendFunc", "glStencilFunc", "glStencilOp", "glLineWidth", "glPixelStorei", "glGetString",
     "glReadPixels", "glGetIntegerv", "glGetFloatv", "glCopyTexSubImage2D", "glUniform1f",
-    "glUniform3f",
+    "glUniform3f", "glScissor",
 };
 
 // GlApi holds exactly one function pointer per name, in the same order.

@@ -52,9 +52,10 @@ struct GlApi {
     PFNGLCOPYTEXSUBIMAGE2DPROC CopyTexSubImage2D;
     PFNGLUNIFORM1FPROC Uniform1f;
     PFNGLUNIFORM3FPROC Uniform3f;
+    PFNGLSCISSORPROC Scissor;
 };
 
-constexpr int GL_ENTRY_COUNT = 46;
+constexpr int GL_ENTRY_COUNT = 47;
 
 extern GlApi g_gl;
 extern const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT];

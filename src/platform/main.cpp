@@ -19,6 +19,7 @@
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
+#include "platform/frame_warm.h"
 #include "platform/gl_api.h"
 #include "platform/passes.h"
 #include "platform/programs.h"
@@ -259,6 +260,7 @@ static bool main_loop() {
     const bool log_every_second = getenv("VK_LOG") != nullptr;
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
+    bool warmed = false;
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
@@ -297,6 +299,12 @@ static bool main_loop() {
             test_census_log();
             if (!screenshot_write(shot_path)) shot_ok = false;
             g_quit = 1;
+        }
+        // Once the first frame is up: every program meets its pass state, so
+        // that no later frame waits for the driver to compile one.
+        if (!warmed && g_quit != 1) {
+            frame_warm();
+            warmed = true;
         }
     }
     return shot_ok;

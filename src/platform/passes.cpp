@@ -62,25 +62,32 @@ static void screen_quad_draw() {
     g_gl.DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-// A keyed image (sky or overlay) over the whole screen.
-static void keyed_image_draw(GLuint tex, const uint16_t *pixels, GLint filter) {
+// A keyed image (sky or overlay) uploaded, and its program ready.
+static void keyed_image_upload(GLuint tex, const uint16_t *pixels, GLint filter) {
     g_gl.BindTexture(GL_TEXTURE_2D, tex);
     texture_filter_set(filter);
     g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
     g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, g_canvas_w, CANVAS_H, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
     program_use(g_prog_overlay);
     g_gl.Uniform1i(g_prog_overlay.u_tex, 0);
+}
+
+// A keyed image over the whole screen.
+static void keyed_image_draw(GLuint tex, const uint16_t *pixels, GLint filter) {
+    keyed_image_upload(tex, pixels, filter);
     screen_quad_draw();
 }
 
-static void pattern_list_draw() {
-    program_use(g_prog_pattern);
-    canvas_scale_set(g_prog_pattern);
-    g_gl.Uniform4f(g_prog_pattern.u_k, (float)g_canvas_w / (g_focal * (float)g_screen_w), fmodf(g_game_time, 600.0f),
-                   0.0f, 0.0f);
+static void pattern_uniforms_set(const GlProgram &p) {
+    program_use(p);
+    canvas_scale_set(p);
+    g_gl.Uniform4f(p.u_k, (float)g_canvas_w / (g_focal * (float)g_screen_w), fmodf(g_game_time, 600.0f), 0.0f,
+                   0.0f);
+}
+
+static void pattern_upload(const PatternVertex *verts, int32_t count) {
     g_gl.BindBuffer(GL_ARRAY_BUFFER, g_vertex_buffer);
-    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)g_pattern_count * (GLsizeiptr)sizeof(PatternVertex),
-                    g_pattern_verts, GL_STREAM_DRAW);
+    g_gl.BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)count * (GLsizeiptr)sizeof(PatternVertex), verts, GL_STREAM_DRAW);
     g_gl.VertexAttribPointer(ATTR_P, 4, GL_FLOAT, GL_FALSE, 40, (const void *)0);
     g_gl.VertexAttribPointer(ATTR_C, 4, GL_UNSIGNED_BYTE, GL_TRUE, 40, (const void *)32);
     g_gl.VertexAttribPointer(ATTR_A, 4, GL_UNSIGNED_BYTE, GL_TRUE, 40, (const void *)36);
@@ -89,7 +96,120 @@ static void pattern_list_draw() {
     g_gl.EnableVertexAttribArray(ATTR_C);
     g_gl.EnableVertexAttribArray(ATTR_A);
     g_gl.EnableVertexAttribArray(ATTR_T);
-    g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
+}
+
+int pattern_vertex_kind(const PatternVertex &v) {
+    float k = floorf(v.pattern + 0.5f);
+    if (!(k >= 1.0f)) return 1;
+    return k > (float)PATTERN_KINDS ? PATTERN_KINDS : (int)k;
+}
+
+// Canvas tiles of 16 x 16 pixels, for the overlap test of the batching.
+constexpr int BATCH_TILE = 16;
+constexpr int BATCH_TILES_X = (CANVAS_W_MAX + BATCH_TILE - 1) / BATCH_TILE;
+constexpr int BATCH_TILES_Y = (CANVAS_H + BATCH_TILE - 1) / BATCH_TILE;
+
+static int tile_clamp(float v, int n) {
+    if (!(v >= 0.0f)) return 0;
+    int t = (int)(v / (float)BATCH_TILE);
+    return t >= n ? n - 1 : t;
+}
+
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, PatternVertex *out,
+                        PatternBatch *batch, int32_t *tri_batch) {
+    static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
+    int32_t group_last[PATTERN_GROUPS];
+    for (int g = 0; g < PATTERN_GROUPS; g++) group_last[g] = -1;
+    int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
+    if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
+    if (tiles_x < 1) tiles_x = 1;
+    for (int y = 0; y < BATCH_TILES_Y; y++)
+        for (int x = 0; x < tiles_x; x++) tile_last[y][x] = -1;
+    int32_t tris = count / 3, batches = 0;
+    for (int32_t t = 0; t < tris; t++) {
+        const PatternVertex *v = verts + 3 * t;
+        float x0 = fminf(v[0].x, fminf(v[1].x, v[2].x)), x1 = fmaxf(v[0].x, fmaxf(v[1].x, v[2].x));
+        float y0 = fminf(v[0].y, fminf(v[1].y, v[2].y)), y1 = fmaxf(v[0].y, fmaxf(v[1].y, v[2].y));
+        int tx0 = tile_clamp(x0, tiles_x), tx1 = tile_clamp(x1, tiles_x);
+        int ty0 = tile_clamp(y0, BATCH_TILES_Y), ty1 = tile_clamp(y1, BATCH_TILES_Y);
+        // Every earlier triangle that may share a pixel with this one is in
+        // a batch at or below lo, and an earlier place in that batch.
+        int32_t lo = -1;
+        for (int y = ty0; y <= ty1; y++)
+            for (int x = tx0; x <= tx1; x++)
+                if (tile_last[y][x] > lo) lo = tile_last[y][x];
+        int g = pattern_group_of(pattern_vertex_kind(v[0]));
+        int32_t b = group_last[g];
+        if (b < lo || b < 0) {
+            b = batches++;
+            batch[b].group = g;
+            batch[b].first = 0;
+            batch[b].count = 0;
+            group_last[g] = b;
+        }
+        tri_batch[t] = b;
+        batch[b].count += 3;
+        for (int y = ty0; y <= ty1; y++)
+            for (int x = tx0; x <= tx1; x++)
+                if (tile_last[y][x] < b) tile_last[y][x] = b;
+    }
+    int32_t at = 0;
+    for (int32_t b = 0; b < batches; b++) {
+        batch[b].first = at;
+        at += batch[b].count;
+        batch[b].count = 0;
+    }
+    for (int32_t t = 0; t < tris; t++) {
+        PatternBatch &pb = batch[tri_batch[t]];
+        for (int i = 0; i < 3; i++) out[pb.first + pb.count + i] = verts[3 * t + i];
+        pb.count += 3;
+    }
+    return batches;
+}
+
+static PatternVertex *s_batched = nullptr;
+static PatternBatch *s_batch = nullptr;
+static int32_t *s_tri_batch = nullptr;
+static int32_t s_batch_cap = 0;
+
+static bool batch_room(int32_t count) {
+    if (count <= s_batch_cap) return true;
+    int32_t tris = count / 3 + 1;
+    PatternVertex *v = (PatternVertex *)realloc(s_batched, (size_t)count * sizeof(PatternVertex));
+    if (v) s_batched = v;
+    PatternBatch *b = (PatternBatch *)realloc(s_batch, (size_t)tris * sizeof(PatternBatch));
+    if (b) s_batch = b;
+    int32_t *t = (int32_t *)realloc(s_tri_batch, (size_t)tris * sizeof(int32_t));
+    if (t) s_tri_batch = t;
+    if (!v || !b || !t) return false;
+    s_batch_cap = count;
+    return true;
+}
+
+int32_t g_pattern_batches = 0;
+
+static void pattern_list_draw() {
+    if ((g_passes_general & GENERAL_PATTERN) || !batch_room(g_pattern_count)) {
+        pattern_uniforms_set(g_prog_pattern);
+        pattern_upload(g_pattern_verts, g_pattern_count);
+        g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
+        g_pattern_batches = 1;
+    } else {
+        int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, s_batched, s_batch, s_tri_batch);
+        pattern_upload(s_batched, g_pattern_count / 3 * 3);
+        bool set[PATTERN_GROUPS] = {};
+        for (int32_t i = 0; i < n; i++) {
+            int g = s_batch[i].group;
+            if (set[g]) {
+                program_use(g_prog_pattern_group[g]);
+            } else {
+                pattern_uniforms_set(g_prog_pattern_group[g]);
+                set[g] = true;
+            }
+            g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);
+        }
+        g_pattern_batches = n;
+    }
     g_gl.DisableVertexAttribArray(ATTR_A);
     g_gl.DisableVertexAttribArray(ATTR_T);
     flat_use();
@@ -142,11 +262,23 @@ static void flash_draw() {
     flat_list_draw(list, GL_TRIANGLES);
 }
 
-static float wet_amount() {
+int32_t g_passes_general = 0;
+void (*g_pass_done)(int pass) = nullptr;
+
+static void pass_done(int pass) {
+    if (g_pass_done) g_pass_done(pass);
+}
+
+float realism_wet_amount() {
     float r = g_weather_params[4], t = g_game_time;
     float a = clampf((r - 0.5f) * 1.2f, 0.0f, 1.0f);
     float b = clampf((0.5f + 0.5f * sinf(0.21f * t) * sinf(0.077f * t + 1.0f) - 0.35f) / 0.4f, 0.0f, 1.0f);
     return a * b;
+}
+
+// The composite's own test: at or below 0.01 the wet look adds nothing.
+const GlProgram *composite_program_for(float wet) {
+    return ((g_passes_general & GENERAL_COMPOSITE) || wet > 0.01f) ? &g_prog_grade : &g_prog_grade_dry;
 }
 
 static void realism_chain(int level) {
@@ -164,6 +296,7 @@ static void realism_chain(int level) {
         g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
     }
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, W, H);
+    pass_done(PASS_REALISM_COPY);
     g_gl.Disable(GL_BLEND);
     g_gl.Viewport(0, 0, w, h);
 
@@ -173,6 +306,7 @@ static void realism_chain(int level) {
     screen_quad_draw();
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    pass_done(PASS_BRIGHT);
 
     program_use(g_prog_blur);
     g_gl.Uniform1i(g_prog_blur.u_tex, 0);
@@ -181,20 +315,39 @@ static void realism_chain(int level) {
         screen_quad_draw();
         g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
     }
+    pass_done(PASS_BLUR);
 
     g_gl.Viewport(0, 0, W, H);
     g_gl.ActiveTexture(GL_TEXTURE1);
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
     g_gl.ActiveTexture(GL_TEXTURE0);
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
-    program_use(g_prog_grade);
-    g_gl.Uniform1i(g_prog_grade.u_tex, 0);
-    g_gl.Uniform1i(g_prog_grade.u_glow, 1);
-    g_gl.Uniform4f(g_prog_grade.u_p, (float)H / (480.0f * (float)W), 1.0f / 480.0f, (float)w / (float)W,
+    float wet = realism_wet_amount();
+    const GlProgram &grade = *composite_program_for(wet);
+    program_use(grade);
+    g_gl.Uniform1i(grade.u_tex, 0);
+    g_gl.Uniform1i(grade.u_glow, 1);
+    g_gl.Uniform4f(grade.u_p, (float)H / (480.0f * (float)W), 1.0f / 480.0f, (float)w / (float)W,
                    (float)h / (float)H);
-    g_gl.Uniform4f(g_prog_grade.u_q, (float)level, wet_amount(), 0.0f, 0.0f);
+    g_gl.Uniform4f(grade.u_q, (float)level, wet, 0.0f, 0.0f);
     screen_quad_draw();
+    pass_done(PASS_COMPOSITE);
     g_gl.Enable(GL_BLEND);
+}
+
+static void screen_quad_draw_in(const int rect[][4], int n);
+
+// The overlay image: a pixel whose texel is the transparent key is
+// discarded, so only the rectangles around the others are drawn.
+static void overlay_draw() {
+    if (g_passes_general & GENERAL_OVERLAY) {
+        keyed_image_draw(g_tex_overlay, g_overlay, GL_NEAREST);
+        return;
+    }
+    int rect[INK_RECTS_MAX][4];
+    int n = overlay_rects(g_overlay, g_canvas_w, g_screen_w, g_screen_h, rect, INK_RECTS_MAX);
+    keyed_image_upload(g_tex_overlay, g_overlay, GL_NEAREST);
+    screen_quad_draw_in(rect, n);
 }
 
 struct LogoVertex {
@@ -254,6 +407,134 @@ static void overlay_marks_draw() {
     g_gl.DisableVertexAttribArray(ATTR_C);
 }
 
+// An overlay pixel that can glow: anything but black and the two keys, whose
+// taps (and any linear mix of them) the neon program turns into zero.
+static bool glow_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
+// An overlay pixel that the overlay program does not discard.
+static bool shown_ink(uint16_t v) { return v != OVERLAY_CLEAR; }
+
+// The screen pixels [lo, hi) whose reads can reach canvas pixels [a, b) of
+// an axis of n canvas pixels shown over m screen pixels, reach canvas pixels
+// away.
+static void ink_reach(int a, int b, int n, int m, int reach, int *lo, int *hi) {
+    int l = (a - reach) * m / n - 1;
+    int h = ((b + reach) * m + n - 1) / n + 1;
+    *lo = l < 0 ? 0 : l;
+    *hi = h > m ? m : h;
+}
+
+template <bool (*INK)(uint16_t)>
+static int ink_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int reach, int rect[][4],
+                     int max_rects) {
+    bool ink_row[CANVAS_H];
+    for (int y = 0; y < CANVAS_H; y++) {
+        const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
+        bool any = false;
+        for (int x = 0; x < canvas_w; x++) any |= INK(row[x]);
+        ink_row[y] = any;
+    }
+    // Bands of screen rows, [top, bottom), over canvas rows [first, end).
+    int band[CANVAS_H][4];
+    int bands = 0;
+    for (int y = 0; y < CANVAS_H;) {
+        if (!ink_row[y]) {
+            y++;
+            continue;
+        }
+        int a = y;
+        while (y < CANVAS_H && ink_row[y]) y++;
+        int top, bottom;
+        ink_reach(a, y, CANVAS_H, screen_h, reach, &top, &bottom);
+        // The glow is added, so no two rectangles may overlap; close bands
+        // are drawn as one.
+        if (bands > 0 && top <= band[bands - 1][1] + INK_MERGE) {
+            if (bottom > band[bands - 1][1]) band[bands - 1][1] = bottom;
+            band[bands - 1][3] = y;
+        } else {
+            band[bands][0] = top;
+            band[bands][1] = bottom;
+            band[bands][2] = a;
+            band[bands][3] = y;
+            bands++;
+        }
+    }
+    if (bands == 0 || max_rects < 1) return 0;
+    if (bands > max_rects) {
+        rect[0][0] = 0;
+        rect[0][1] = 0;
+        rect[0][2] = screen_w;
+        rect[0][3] = screen_h;
+        return 1;
+    }
+    // Within a band, the runs of columns that hold ink in any of its rows.
+    int n = 0;
+    for (int i = 0; i < bands; i++) {
+        bool ink_col[CANVAS_W_MAX] = {};
+        for (int y = band[i][2]; y < band[i][3]; y++) {
+            const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
+            for (int x = 0; x < canvas_w; x++) ink_col[x] |= INK(row[x]);
+        }
+        int band_first = n;
+        for (int x = 0; x < canvas_w;) {
+            if (!ink_col[x]) {
+                x++;
+                continue;
+            }
+            int a = x;
+            while (x < canvas_w && ink_col[x]) x++;
+            int left, right;
+            ink_reach(a, x, canvas_w, screen_w, reach, &left, &right);
+            if (n > band_first && left <= rect[n - 1][2] + INK_MERGE) {
+                if (right > rect[n - 1][2]) rect[n - 1][2] = right;
+                continue;
+            }
+            // Out of room (this one, one more, one per band left): this band
+            // and the rest at full width. At a band's start there is always
+            // room for one rectangle per band left.
+            if (n + (bands - i) + 1 > max_rects) {
+                n = band_first;
+                for (int j = i; j < bands; j++, n++) {
+                    rect[n][0] = 0;
+                    rect[n][1] = band[j][0];
+                    rect[n][2] = screen_w;
+                    rect[n][3] = band[j][1];
+                }
+                return n;
+            }
+            rect[n][0] = left;
+            rect[n][1] = band[i][0];
+            rect[n][2] = right;
+            rect[n][3] = band[i][1];
+            n++;
+        }
+    }
+    return n;
+}
+
+int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
+    return ink_rects<glow_ink>(overlay, canvas_w, screen_w, screen_h, NEON_REACH, rect, max_rects);
+}
+
+int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
+    return ink_rects<shown_ink>(overlay, canvas_w, screen_w, screen_h, OVERLAY_REACH, rect, max_rects);
+}
+
+// Draws the bound program's full-screen quad under a scissor per rectangle:
+// inside them every pixel gets exactly the inputs of the full-screen draw.
+static void screen_quad_draw_in(const int rect[][4], int n) {
+    if (n == 0) return;
+    g_gl.Enable(GL_SCISSOR_TEST);
+    for (int i = 0; i < n; i++) {
+        // Scissor rows count from the bottom.
+        g_gl.Scissor(rect[i][0], g_screen_h - rect[i][3], rect[i][2] - rect[i][0], rect[i][3] - rect[i][1]);
+        screen_quad_draw();
+    }
+    g_gl.Disable(GL_SCISSOR_TEST);
+}
+
+// The glow is zero wherever no tap reaches ink, and adding zero changes
+// nothing, so only the rectangles near ink are drawn; the scissor keeps
+// every drawn pixel's inputs exactly those of the full-screen quad.
 static void neon_draw() {
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_overlay);
     texture_filter_set(GL_LINEAR);
@@ -261,7 +542,12 @@ static void neon_draw() {
     program_use(g_prog_neon);
     g_gl.Uniform1i(g_prog_neon.u_tex, 0);
     g_gl.Uniform2f(g_prog_neon.u_px, 1.0f / (float)g_canvas_w, 1.0f / (float)CANVAS_H);
-    screen_quad_draw();
+    if (g_passes_general & GENERAL_NEON) {
+        screen_quad_draw();
+        return;
+    }
+    int rect[INK_RECTS_MAX][4];
+    screen_quad_draw_in(rect, neon_rects(g_overlay, g_canvas_w, g_screen_w, g_screen_h, rect, INK_RECTS_MAX));
 }
 
 void frame_passes() {
@@ -274,6 +560,7 @@ void frame_passes() {
     g_gl.Disable(GL_DEPTH_TEST);
     g_gl.Disable(GL_STENCIL_TEST);
     g_gl.Disable(GL_BLEND);
+    pass_done(PASS_CLEAR);
 
     if (g_debug_flags < 0) {
         const char *v = getenv("VK_DBG");
@@ -282,6 +569,7 @@ void frame_passes() {
     int dbg = g_debug_flags;
 
     if (g_sky_dirty == 1 && !(dbg & DBG_NO_SKY)) keyed_image_draw(g_tex_sky, g_sky_img, GL_LINEAR);
+    pass_done(PASS_SKY);
 
     // Every opaque pixel gets stencil 1, so the light list lights only them.
     flat_use();
@@ -294,8 +582,11 @@ void frame_passes() {
 
     if (!(dbg & DBG_NO_OPAQUE)) {
         flat_list_draw(g_lists[LIST_OPAQUE], GL_TRIANGLES);
+        pass_done(PASS_OPAQUE);
         if (g_pattern_count > 0) pattern_list_draw();
+        pass_done(PASS_PATTERN);
         if (g_photo_count > 0) photo_list_draw();
+        pass_done(PASS_PHOTO);
     }
 
     g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -323,6 +614,7 @@ void frame_passes() {
 
     g_gl.Disable(GL_DEPTH_TEST);
     if (g_flash >= 1) flash_draw();
+    pass_done(PASS_TRANSLUCENT);
 
     int realism = g_settings[SETTING_REALISM];
     if (realism != 0 && !(dbg & DBG_NO_OPAQUE)) realism_chain(realism);
@@ -332,8 +624,10 @@ void frame_passes() {
     flat_use();
     flat_list_draw(g_lists[LIST_PANELS], GL_TRIANGLES);
     g_gl.DisableVertexAttribArray(ATTR_C);
+    pass_done(PASS_PANELS);
 
-    if (!(dbg & DBG_NO_OVERLAY)) keyed_image_draw(g_tex_overlay, g_overlay, GL_NEAREST);
+    if (!(dbg & DBG_NO_OVERLAY)) overlay_draw();
+    pass_done(PASS_OVERLAY);
 
     if (g_logo_show == 1) {
         g_logo_show = 0;
@@ -341,8 +635,10 @@ void frame_passes() {
     }
 
     overlay_marks_draw();
+    pass_done(PASS_LOGO_AND_MARKS);
 
     if (!(dbg & DBG_NO_OVERLAY) && g_settings[SETTING_NEON_TEXT]) neon_draw();
+    pass_done(PASS_NEON);
 
     g_gl.Disable(GL_BLEND);
 }

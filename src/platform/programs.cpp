@@ -2,6 +2,8 @@
 
 #include <SDL_log.h>
 
+#include <cstdio>
+
 #include "data/shader_pattern.h"
 #include "data/shaders.h"
 
@@ -14,10 +16,14 @@ GlProgram g_prog_grade;
 GlProgram g_prog_photo;
 GlProgram g_prog_bright;
 GlProgram g_prog_blur;
+GlProgram g_prog_grade_dry;
+GlProgram g_prog_pattern_group[PATTERN_GROUPS];
 
-static void shader_attach(GLuint program, GLenum type, const char *source) {
+// prefix (may be null) is a line of defines compiled ahead of the source.
+static void shader_attach(GLuint program, GLenum type, const char *prefix, const char *source) {
     GLuint s = g_gl.CreateShader(type);
-    g_gl.ShaderSource(s, 1, &source, nullptr);
+    const char *parts[2] = {prefix ? prefix : "", source};
+    g_gl.ShaderSource(s, 2, parts, nullptr);
     g_gl.CompileShader(s);
     GLint ok = 0;
     g_gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -32,10 +38,11 @@ static void shader_attach(GLuint program, GLenum type, const char *source) {
     g_gl.AttachShader(program, s);
 }
 
-GLuint program_build(const char *vertex_source, const char *fragment_source) {
+static GLuint program_build_with(const char *vertex_source, const char *fragment_prefix,
+                                 const char *fragment_source) {
     GLuint p = g_gl.CreateProgram();
-    shader_attach(p, GL_VERTEX_SHADER, vertex_source);
-    shader_attach(p, GL_FRAGMENT_SHADER, fragment_source);
+    shader_attach(p, GL_VERTEX_SHADER, nullptr, vertex_source);
+    shader_attach(p, GL_FRAGMENT_SHADER, fragment_prefix, fragment_source);
     g_gl.BindAttribLocation(p, ATTR_P, "a_p");
     g_gl.BindAttribLocation(p, ATTR_C, "a_c");
     g_gl.BindAttribLocation(p, ATTR_A, "a_a");
@@ -47,8 +54,12 @@ GLuint program_build(const char *vertex_source, const char *fragment_source) {
     return p;
 }
 
-static void program_make(GlProgram *prog, const char *vs, const char *fs) {
-    prog->id = program_build(vs, fs);
+GLuint program_build(const char *vertex_source, const char *fragment_source) {
+    return program_build_with(vertex_source, nullptr, fragment_source);
+}
+
+static void program_make(GlProgram *prog, const char *vs, const char *fs, const char *fs_prefix = nullptr) {
+    prog->id = program_build_with(vs, fs_prefix, fs);
     GLuint p = prog->id;
     prog->u_sc = g_gl.GetUniformLocation(p, "u_sc");
     prog->u_tex = g_gl.GetUniformLocation(p, "u_tex");
@@ -71,4 +82,11 @@ void programs_build() {
     program_make(&g_prog_photo, PERSPECTIVE_VERTEX_SHADER, PHOTO_FRAGMENT_SHADER);
     program_make(&g_prog_bright, FULLSCREEN_VERTEX_SHADER, BRIGHT_FRAGMENT_SHADER);
     program_make(&g_prog_blur, FULLSCREEN_VERTEX_SHADER, BLUR_FRAGMENT_SHADER);
+    program_make(&g_prog_grade_dry, FULLSCREEN_VERTEX_SHADER, COMPOSITE_FRAGMENT_SHADER, COMPOSITE_DRY_DEFINE);
+    for (int g = 0; g < PATTERN_GROUPS; g++) {
+        char define[80];
+        snprintf(define, sizeof define, "#define PATTERN_FIRST %d\n#define PATTERN_LAST %d\n",
+                 PATTERN_GROUP_KINDS[g][0], PATTERN_GROUP_KINDS[g][1]);
+        program_make(&g_prog_pattern_group[g], PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER, define);
+    }
 }

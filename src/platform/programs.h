@@ -1,7 +1,10 @@
-// The nine shader programs and their uniform locations.
+// The shader programs and their uniform locations: the nine general ones and
+// their specialised variants (the dry composite, a pattern program per group
+// of kinds).
 #pragma once
 #include <cstdint>
 
+#include "data/shader_pattern.h"
 #include "platform/gl_api.h"
 
 // Attribute locations bound before linking in every program.
@@ -23,9 +26,13 @@ extern GlProgram g_prog_grade;
 extern GlProgram g_prog_photo;
 extern GlProgram g_prog_bright;
 extern GlProgram g_prog_blur;
+// The composite without the wet look, for a dry street.
+extern GlProgram g_prog_grade_dry;
+// The pattern program for one group of kinds only.
+extern GlProgram g_prog_pattern_group[PATTERN_GROUPS];
 
 // Builds one program; compile and link errors are logged, and the handle is
 // returned whatever the status.
 GLuint program_build(const char *vertex_source, const char *fragment_source);
-// Builds all nine, in order, and looks up their uniforms.
+// Builds the nine in order, then the variants, and looks up their uniforms.
 void programs_build();

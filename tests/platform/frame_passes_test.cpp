@@ -113,7 +113,8 @@ TEST_F(FramePasses, AllEntryPointsAreFoundInTableOrder) {
     EXPECT_EQ(gl_load(), 0);
     EXPECT_STREQ(GL_ENTRY_NAMES[0], "glCreateShader");
     EXPECT_STREQ(GL_ENTRY_NAMES[40], "glReadPixels");
-    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glUniform3f");
+    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 2], "glUniform3f");
+    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glScissor");
     EXPECT_EQ((void *)g_gl.CreateShader, SDL_GL_GetProcAddress("glCreateShader"));
     EXPECT_EQ((void *)g_gl.ReadPixels, SDL_GL_GetProcAddress("glReadPixels"));
     EXPECT_EQ((void *)g_gl.Uniform3f, SDL_GL_GetProcAddress("glUniform3f"));

@@ -1,0 +1,645 @@
+// The specialised frame paths (the dry composite, the neon glow near ink
+// only, the pattern programs per group of kinds) against the general
+// programs they stand in for: the same inputs drawn both ways into a real GL ES 2.0 context with 4x
+// multisampling, as the game opens it, and the read-back pixels compared for
+// equality.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "game/car_setup.h"
+#include "game/car_state.h"
+#include "game/game_frame.h"
+#include "game/game_state.h"
+#include "game/player_car.h"
+#include "game/treasure_chest.h"
+#include "models/library.h"
+#include "models/model.h"
+#include "models/rng.h"
+#include "persist/settings.h"
+#include "persist/settings_apply.h"
+#include "platform/gl_api.h"
+#include "platform/passes.h"
+#include "platform/programs.h"
+#include "platform/textures.h"
+#include "render/canvas.h"
+#include "render/chest_marker.h"
+#include "render/draw_list.h"
+#include "render/mesh.h"
+#include "render/platform_state.h"
+#include "render/scene.h"
+#include "ui/text.h"
+#include "world/chunks.h"
+#include "world/debris_particles.h"
+#include "world/roads.h"
+#include "world/terrain_cache.h"
+#include "world/traffic.h"
+#include "world/world_sim.h"
+
+namespace {
+
+constexpr int W = 640, H = 480;
+
+SDL_Window *s_window = nullptr;
+SDL_GLContext s_context = nullptr;
+
+using Pixels = std::vector<uint8_t>;
+
+class FastPasses : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+        SDL_SetHint("SDL_OPENGL_ES_DRIVER", "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+        s_window = SDL_CreateWindow("fast passes", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        if (!s_window) return;
+        s_context = SDL_GL_CreateContext(s_window);
+        if (!s_context || gl_load() != 0) return;
+        programs_build();
+        textures_create();
+        canvas_images_alloc();
+        g_screen_w = W;
+        g_screen_h = H;
+        g_line_width = 2.0f;
+        world_start();
+    }
+    static void TearDownTestSuite() {
+        // The post textures die with this context.
+        g_post_size[0] = g_post_size[1] = 0;
+        if (s_context) SDL_GL_DeleteContext(s_context);
+        if (s_window) SDL_DestroyWindow(s_window);
+        s_context = nullptr;
+        s_window = nullptr;
+        SDL_Quit();
+    }
+
+    // The start-up of the game (without its files) and the first drive, so
+    // that frame_update fills the lists and the overlay as play does.
+    static void world_start() {
+        meshes_build();
+        part_pool_alloc();
+        model_variants_alloc();
+        model_library_build();
+        chest_model_copy();
+        chest_marker_build();
+        chunk_ring_alloc();
+        terrain_caches_alloc();
+        debris_pool_alloc();
+        particle_pool_alloc();
+        traffic_slots_alloc();
+        canvas_set_projection(W, H);
+        fonts_pick();
+        g_font_small = font_get(0, 1);
+        g_font_medium = font_get(1, 1);
+        g_font_large = font_get(3, 1);
+        settings_apply();
+    g_settings[SETTING_SEED] = 2026;   // the same world every run
+        g_rng = 0x2545F491u;
+        car_rebuild();
+        g_car_pos[0] = road_ns_x(0, 0.0f);
+        g_car_pos[1] = 0.0f;
+        g_car_pos[2] = 0.0f;
+        g_car_yaw[0] = 0.0f;
+        car_place_on_road(g_car_pos[0], 0.0f, 0.0f);
+        car_rot_from_angles(g_car_rot);
+        chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
+        chest_place();
+        g_page = PAGE_GARAGE;
+        g_test_env_cache[0] = 1 << 30;   // automatic gas
+        drive_start();
+    }
+
+    int32_t saved_settings[SETTING_COUNT];
+    float saved_weather[7];
+    float saved_time;
+    int32_t saved_page;
+
+    void SetUp() override {
+        ASSERT_NE(s_context, nullptr) << SDL_GetError();
+        memcpy(saved_settings, g_settings, sizeof saved_settings);
+        memcpy(saved_weather, g_weather_params, sizeof saved_weather);
+        saved_time = g_game_time;
+        saved_page = g_page;
+        g_passes_general = 0;
+        g_debug_flags = 0;
+    }
+    void TearDown() override {
+        memcpy(g_settings, saved_settings, sizeof saved_settings);
+        memcpy(g_weather_params, saved_weather, sizeof saved_weather);
+        g_game_time = saved_time;
+        g_page = saved_page;
+        g_passes_general = 0;
+        g_debug_flags = -1;
+        draw_lists_reset();
+    }
+
+    // One game frame on the current page, as the main loop runs it.
+    static void game_frames(int n) {
+        for (int i = 0; i < n; i++) {
+            draw_lists_reset();
+            g_sky_dirty = 0;
+            g_overlay_dimmed = 0;
+            g_flash = 0;
+            for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+            frame_update(1.0f / 30.0f);
+        }
+    }
+
+    // The inputs left as they are: the same frame drawn twice draws the same.
+    static Pixels draw(int general) {
+        int logo = g_logo_show;
+        // The frame changes two lists: the flash refills the light list and
+        // a dimmed overlay darkens the marks in place.
+        std::vector<FlatVertex> kept[LIST_COUNT];
+        for (int l = 0; l < LIST_COUNT; l++) kept[l].assign(g_lists[l].v, g_lists[l].v + g_lists[l].count);
+        g_passes_general = general;
+        frame_passes();
+        g_passes_general = 0;
+        g_logo_show = logo;   // a one-frame request, cleared by the frame
+        for (int l = 0; l < LIST_COUNT; l++) {
+            g_lists[l].count = (int32_t)kept[l].size();
+            if (!kept[l].empty()) memcpy(g_lists[l].v, kept[l].data(), kept[l].size() * sizeof(FlatVertex));
+        }
+        Pixels px((size_t)W * H * 4);
+        g_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+        g_gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    }
+
+    // The first differing pixel, for the failure message.
+    static std::string first_difference(const Pixels &a, const Pixels &b) {
+        for (size_t i = 0; i < a.size(); i += 4) {
+            if (memcmp(&a[i], &b[i], 4) == 0) continue;
+            char s[160];
+            snprintf(s, sizeof s, "pixel (%d, %d) from the bottom: %d %d %d %d against %d %d %d %d",
+                     (int)(i / 4 % W), (int)(i / 4 / W), a[i], a[i + 1], a[i + 2], a[i + 3], b[i], b[i + 1],
+                     b[i + 2], b[i + 3]);
+            return s;
+        }
+        return "";
+    }
+
+    static size_t lit_pixels(const Pixels &a, const Pixels &b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); i += 4) n += memcmp(&a[i], &b[i], 3) != 0;
+        return n;
+    }
+
+    static void probe(const Pixels &a, const Pixels &b) {
+        size_t i = 0;
+        while (i < a.size() && memcmp(&a[i], &b[i], 4) == 0) i += 4;
+        float px = ((float)(i / 4 % W) + 0.5f) * (float)g_canvas_w / (float)W;
+        float py = ((float)(H - 1 - (int)(i / 4 / W)) + 0.5f) * 240.0f / (float)H;
+        printf("probe at canvas %.2f %.2f\n", px, py);
+        for (int t = 0; t < g_pattern_count / 3; t++) {
+            const PatternVertex *v = &g_pattern_verts[3 * t];
+            auto edge = [](const PatternVertex &p, const PatternVertex &q, float x, float y) {
+                return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+            };
+            float e0 = edge(v[0], v[1], px, py), e1 = edge(v[1], v[2], px, py), e2 = edge(v[2], v[0], px, py);
+            if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0))
+                printf("tri %d kind %.2f depth %.7f %.7f %.7f w %.3f %.3f %.3f\n", t, v[0].pattern, v[0].depth,
+                       v[1].depth, v[2].depth, v[0].w, v[1].w, v[2].w);
+        }
+    }
+
+    static void expect_same_both_ways(const char *what) {
+        Pixels general = draw(GENERAL_ALL);
+        Pixels fast = draw(0);
+        EXPECT_TRUE(general == fast) << what << ": " << first_difference(general, fast);
+        if (general != fast && getenv("PROBE")) {
+            probe(general, fast);
+            for (int bit : {GENERAL_PATTERN, GENERAL_COMPOSITE, GENERAL_NEON})
+                printf("general %d only: %s\n", bit, first_difference(draw(bit), fast).c_str());
+        }
+    }
+
+    static void clear_inputs() {
+        draw_lists_reset();
+        g_sky_dirty = 0;
+        g_flash = 0;
+        g_logo_show = 0;
+        g_overlay_dimmed = 0;
+        g_fog_rgb = 0x405060;
+        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+    }
+
+    // A backdrop of flat quads in several colours, some bright enough to bloom.
+    static void backdrop_add() {
+        DrawList &list = g_lists[LIST_OPAQUE];
+        static const uint32_t COLOURS[6] = {0x203040, 0xF0E0C0, 0x806020, 0xFFFFFF, 0x10A040, 0xC02020};
+        float cw = (float)g_canvas_w / 6.0f;
+        ASSERT_TRUE(draw_list_reserve(&list, 36));
+        for (int i = 0; i < 6; i++) {
+            uint32_t c = COLOURS[i];
+            float x0 = cw * (float)i, x1 = x0 + cw, y0 = 10.0f * (float)i, y1 = 240.0f - 5.0f * (float)i;
+            const float q[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
+            for (int k = 0; k < 6; k++)
+                list.v[list.count++] = {q[k][0], q[k][1], 0.5f, (uint8_t)(c >> 16), (uint8_t)(c >> 8), (uint8_t)c,
+                                        255};
+        }
+    }
+};
+
+// Pattern triangles of one kind: a grid of quads seen in perspective, each
+// with its own scale, animation, colours, strength and shine, and one
+// smaller quad of the same kind in front, drawn later.
+void pattern_quads_add(int kind, float depth_shift) {
+    const int cols = 4, rows = 3;
+    ASSERT_TRUE(pattern_list_reserve(6 * (cols * rows + 1)));
+    float cw = (float)g_canvas_w / (float)cols, ch = 240.0f / (float)rows;
+    for (int r = 0; r <= rows; r++) {
+        for (int c = 0; c < cols; c++) {
+            int i = r * cols + c;
+            bool front = r == rows;
+            if (front && c > 0) break;
+            float x0 = front ? cw * 0.5f : cw * (float)c, y0 = front ? ch * 0.5f : ch * (float)r;
+            float x1 = x0 + (front ? 1.5f * cw : cw), y1 = y0 + (front ? 1.5f * ch : ch);
+            float near_w = 1.5f + 6.0f * (float)(i % 5), far_w = near_w * (1.5f + (float)(i % 3));
+            float scale = 0.5f + 0.75f * (float)(i % 4);
+            int anim = i % 4;
+            const float q[6][4] = {{x0, y0, 0.0f, 0.0f}, {x1, y0, 1.0f, 0.0f}, {x1, y1, 1.0f, 1.0f},
+                                   {x0, y0, 0.0f, 0.0f}, {x1, y1, 1.0f, 1.0f}, {x0, y1, 0.0f, 1.0f}};
+            for (int k = 0; k < 6; k++) {
+                PatternVertex &v = g_pattern_verts[g_pattern_count++];
+                float w = q[k][3] < 0.5f ? far_w : near_w;
+                v.x = q[k][0];
+                v.y = q[k][1];
+                v.w = w;
+                v.depth = (front ? 0.2f : 0.6f) - 0.002f * w + depth_shift;
+                v.u = 3.0f * (float)c + 7.5f * q[k][2] * (float)(1 + i % 3);
+                v.v = 2.0f * (float)r + 5.0f * q[k][3] * (float)(1 + i % 2);
+                v.pattern = (float)kind + 0.1f * (float)anim;
+                v.scale = scale;
+                v.base[0] = (uint8_t)(40 + 17 * i);
+                v.base[1] = (uint8_t)(200 - 13 * i);
+                v.base[2] = (uint8_t)(90 + 29 * i);
+                v.strength = (uint8_t)(i % 3 == 2 ? 128 : 255);
+                v.accent[0] = (uint8_t)(230 - 11 * i);
+                v.accent[1] = (uint8_t)(60 + 23 * i);
+                v.accent[2] = (uint8_t)(20 + 7 * i);
+                v.shine = (uint8_t)(i % 4 == 1 ? 90 : 0);
+            }
+        }
+    }
+}
+
+TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
+    g_settings[SETTING_REALISM] = 0;
+    g_settings[SETTING_NEON_TEXT] = 0;
+    g_game_time = 37.25f;
+    for (int kind = 1; kind <= PATTERN_KINDS; kind++) {
+        clear_inputs();
+        pattern_quads_add(kind, 0.0f);
+        Pixels general = draw(GENERAL_ALL);
+        Pixels fast = draw(0);
+        EXPECT_TRUE(general == fast) << "kind " << kind << ": " << first_difference(general, fast);
+    }
+}
+
+// All kinds in one list, interleaved and overlapping at different depths:
+// batching by group must not change which triangle is in front.
+TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
+    g_settings[SETTING_REALISM] = 0;
+    g_settings[SETTING_NEON_TEXT] = 0;
+    g_game_time = 451.5f;
+    clear_inputs();
+    for (int i = 0; i < PATTERN_KINDS; i++) {
+        int kind = 1 + (i * 23) % PATTERN_KINDS;
+        int32_t start = g_pattern_count;
+        pattern_quads_add(kind, 0.001f * (float)((i * 7) % 11));
+        // Each kind's copy shifted so that the kinds overlap one another.
+        float dx = (float)((i * 37) % 60) - 30.0f, dy = (float)((i * 11) % 40) - 20.0f;
+        for (int32_t k = start; k < g_pattern_count; k++) {
+            g_pattern_verts[k].x = g_pattern_verts[k].x * 0.5f + dx + (float)(i % 4) * 0.25f * (float)g_canvas_w;
+            g_pattern_verts[k].y = g_pattern_verts[k].y * 0.5f + dy + (float)(i % 3) * 80.0f;
+        }
+    }
+    expect_same_both_ways("57 kinds interleaved");
+}
+
+// Triangles far apart gather into one batch per group of kinds; triangles
+// that may share a pixel keep their list order unless they share a program.
+TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
+    struct Tri {
+        float pattern, x, y;   // a small triangle at (x, y); kind 36 covers the canvas
+    };
+    struct Case {
+        const char *name;
+        std::vector<Tri> tris;
+        std::vector<std::vector<int>> batches;   // triangle numbers per batch
+        std::vector<int> groups;
+    };
+    ASSERT_EQ(pattern_group_of(1), 0);
+    ASSERT_EQ(pattern_group_of(7), 0);
+    ASSERT_EQ(pattern_group_of(8), 1);
+    ASSERT_EQ(pattern_group_of(36), 5);
+    ASSERT_EQ(pattern_group_of(57), PATTERN_GROUPS - 1);
+    const std::vector<Case> CASES = {
+        {"apart: one batch per group, in first-seen order",
+         {{5.2f, 10, 10}, {10.0f, 100, 10}, {3.0f, 200, 10}, {60.0f, 10, 200}, {12.0f, 200, 200}},
+         {{0, 2}, {1, 4}, {3}},
+         {0, 1, 7}},
+        {"a group over another stays after it",
+         {{5.0f, 10, 10}, {10.0f, 12, 12}, {5.0f, 14, 14}},
+         {{0}, {1}, {2}},
+         {0, 1, 0}},
+        {"kinds of one group share a batch where they meet",
+         {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {4.0f, 11, 11}},
+         {{0, 1, 3}, {2}},
+         {0, 4}},
+        {"off the canvas counts as the nearest edge tile",
+         {{9.0f, -500, -500}, {4.0f, 1, 1}, {9.0f, 5000, 5000}, {9.0f, -5000, 2}, {4.0f, 0, -3000}},
+         {{0, 2}, {1}, {3}, {4}},
+         {1, 0, 1, 0}},
+        {"one triangle over the whole canvas orders everything after it",
+         {{3.0f, 10, 10}, {8.0f, 200, 200}, {36.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
+         {{0}, {1}, {2}, {3}, {4}},
+         {0, 1, 5, 0, 1}},
+    };
+    for (const Case &c : CASES) {
+        std::vector<PatternVertex> in(3 * c.tris.size());
+        for (size_t t = 0; t < c.tris.size(); t++)
+            for (int i = 0; i < 3; i++) {
+                PatternVertex &v = in[3 * t + i];
+                v = {};
+                v.pattern = c.tris[t].pattern;
+                float size = c.tris[t].pattern == 36.0f ? 400.0f : 3.0f;
+                v.x = c.tris[t].x + (i == 1 ? size : 0.0f);
+                v.y = c.tris[t].y + (i == 2 ? size : 0.0f);
+                v.u = (float)t;   // which triangle it was
+            }
+        std::vector<PatternVertex> out(in.size());
+        std::vector<PatternBatch> batch(c.tris.size());
+        std::vector<int32_t> tri_batch(c.tris.size());
+        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, out.data(), batch.data(), tri_batch.data());
+        ASSERT_EQ(n, (int32_t)c.batches.size()) << c.name;
+        int32_t at = 0;
+        for (int32_t b = 0; b < n; b++) {
+            EXPECT_EQ(batch[b].group, c.groups[b]) << c.name << ", batch " << b;
+            EXPECT_EQ(batch[b].first, at) << c.name << ", batch " << b;
+            ASSERT_EQ(batch[b].count, 3 * (int32_t)c.batches[b].size()) << c.name << ", batch " << b;
+            for (size_t i = 0; i < c.batches[b].size(); i++)
+                EXPECT_EQ(out[at + 3 * i].u, (float)c.batches[b][i]) << c.name << ", batch " << b;
+            at += batch[b].count;
+        }
+    }
+    PatternVertex zero = {};
+    EXPECT_EQ(pattern_vertex_kind(zero), 1);
+    zero.pattern = 57.3f;
+    EXPECT_EQ(pattern_vertex_kind(zero), 57);
+}
+
+TEST_F(FastPasses, DryCompositeIsTheFullCompositeAtWetZero) {
+    g_settings[SETTING_NEON_TEXT] = 0;
+    g_weather_params[4] = 0.0f;
+    g_game_time = 12.0f;
+    ASSERT_LE(realism_wet_amount(), 0.01f);
+    for (int level = 1; level <= 3; level++) {
+        g_settings[SETTING_REALISM] = level;
+        clear_inputs();
+        backdrop_add();
+        pattern_quads_add(10, 0.0f);
+        EXPECT_EQ(composite_program_for(realism_wet_amount()), &g_prog_grade_dry);
+        char what[40];
+        snprintf(what, sizeof what, "Realism %d, dry", level);
+        expect_same_both_ways(what);
+    }
+}
+
+TEST_F(FastPasses, WetStreetsKeepTheWetComposite) {
+    EXPECT_EQ(composite_program_for(0.0f), &g_prog_grade_dry);
+    EXPECT_EQ(composite_program_for(0.01f), &g_prog_grade_dry);
+    EXPECT_EQ(composite_program_for(0.0101f), &g_prog_grade);
+    EXPECT_EQ(composite_program_for(1.0f), &g_prog_grade);
+    g_passes_general = GENERAL_COMPOSITE;
+    EXPECT_EQ(composite_program_for(0.0f), &g_prog_grade);
+    g_passes_general = 0;
+
+    // Heavy rain at a time the wet look has swollen.
+    g_settings[SETTING_NEON_TEXT] = 0;
+    g_settings[SETTING_REALISM] = 2;
+    g_weather_params[4] = 1.0f;
+    g_game_time = 0.0f;
+    while (realism_wet_amount() < 0.3f && g_game_time < 600.0f) g_game_time += 0.5f;
+    ASSERT_GE(realism_wet_amount(), 0.3f);
+    clear_inputs();
+    backdrop_add();
+    Pixels wet_general = draw(GENERAL_ALL);
+    Pixels wet_fast = draw(0);
+    EXPECT_TRUE(wet_general == wet_fast) << first_difference(wet_general, wet_fast);
+    g_weather_params[4] = 0.0f;
+    Pixels dry = draw(0);
+    EXPECT_GT(lit_pixels(wet_fast, dry), (size_t)1000) << "the wet look shows";
+}
+
+// Every screen pixel one of whose 16 taps (each reading 2 x 2 texels under
+// linear filtering) can land on ink lies in exactly one rectangle, and no
+// pixel lies in two.
+void expect_rects_cover_the_ink(const std::vector<uint16_t> &img, int cw, int sw, int sh, int max_rects,
+                                const char *what) {
+    static const float TAPS[16][2] = {{1.5f, 0}, {-1.5f, 0}, {0, 1.5f}, {0, -1.5f}, {1.8f, 1.8f}, {-1.8f, 1.8f},
+                                      {1.8f, -1.8f}, {-1.8f, -1.8f}, {3.2f, 0}, {-3.2f, 0}, {0, 3.2f}, {0, -3.2f},
+                                      {4, 3}, {-4, 3}, {4, -3}, {-4, -3}};
+    int rect[INK_RECTS_MAX][4];
+    int n = neon_rects(img.data(), cw, sw, sh, rect, max_rects);
+    ASSERT_LE(n, max_rects) << what;
+    std::vector<uint8_t> cover((size_t)sw * sh, 0);
+    for (int i = 0; i < n; i++) {
+        ASSERT_TRUE(rect[i][0] >= 0 && rect[i][0] < rect[i][2] && rect[i][2] <= sw) << what << " rect " << i;
+        ASSERT_TRUE(rect[i][1] >= 0 && rect[i][1] < rect[i][3] && rect[i][3] <= sh) << what << " rect " << i;
+        for (int y = rect[i][1]; y < rect[i][3]; y++)
+            for (int x = rect[i][0]; x < rect[i][2]; x++) cover[(size_t)y * sw + x]++;
+    }
+    auto ink = [&](int x, int y) {
+        x = x < 0 ? 0 : (x >= cw ? cw - 1 : x);
+        y = y < 0 ? 0 : (y >= CANVAS_H ? CANVAS_H - 1 : y);
+        uint16_t v = img[(size_t)y * cw + x];
+        return v != 0x0000 && v != 0x0020 && v != 0x0040;
+    };
+    int missed = 0, twice = 0;
+    for (int y = 0; y < sh; y++) {
+        for (int x = 0; x < sw; x++) {
+            uint8_t c = cover[(size_t)y * sw + x];
+            twice += c > 1;
+            if (c) continue;
+            float u = ((float)x + 0.5f) / (float)sw * (float)cw, v = ((float)y + 0.5f) / (float)sh * (float)CANVAS_H;
+            bool reaches = false;
+            for (const float *t : TAPS) {
+                int tx = (int)floorf(u + t[0] - 0.5f), ty = (int)floorf(v + t[1] - 0.5f);
+                reaches |= ink(tx, ty) || ink(tx + 1, ty) || ink(tx, ty + 1) || ink(tx + 1, ty + 1);
+            }
+            missed += reaches;
+        }
+    }
+    EXPECT_EQ(missed, 0) << what << ": pixels near ink outside every rectangle";
+    EXPECT_EQ(twice, 0) << what << ": pixels in two rectangles";
+}
+
+// Every screen pixel whose nearest texel is not the transparent key lies in
+// exactly one overlay rectangle.
+void expect_rects_cover_the_shown(const std::vector<uint16_t> &img, int cw, int sw, int sh, int max_rects,
+                                  const char *what) {
+    int rect[INK_RECTS_MAX][4];
+    int n = overlay_rects(img.data(), cw, sw, sh, rect, max_rects);
+    ASSERT_LE(n, max_rects) << what;
+    std::vector<uint8_t> cover((size_t)sw * sh, 0);
+    for (int i = 0; i < n; i++)
+        for (int y = rect[i][1]; y < rect[i][3]; y++)
+            for (int x = rect[i][0]; x < rect[i][2]; x++) cover[(size_t)y * sw + x]++;
+    int missed = 0, twice = 0;
+    for (int y = 0; y < sh; y++) {
+        for (int x = 0; x < sw; x++) {
+            uint8_t c = cover[(size_t)y * sw + x];
+            twice += c > 1;
+            int tx = (int)(((float)x + 0.5f) / (float)sw * (float)cw);
+            int ty = (int)(((float)y + 0.5f) / (float)sh * (float)CANVAS_H);
+            missed += c == 0 && img[(size_t)ty * cw + tx] != OVERLAY_CLEAR;
+        }
+    }
+    EXPECT_EQ(missed, 0) << what << ": shown pixels outside every rectangle";
+    EXPECT_EQ(twice, 0) << what << ": pixels in two rectangles";
+}
+
+TEST_F(FastPasses, InkRectanglesCoverEveryPixelTheyCanChangeOnce) {
+    const int cw = g_canvas_w;
+    std::vector<uint16_t> img((size_t)cw * CANVAS_H, OVERLAY_CLEAR);
+    int rect[INK_RECTS_MAX][4];
+    EXPECT_EQ(neon_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 0) << "no ink, no glow";
+    for (size_t i = 0; i < img.size(); i += 3) img[i] = (i % 2) ? 0x0000 : 0x0040;
+    EXPECT_EQ(neon_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 0) << "black and the dim key do not glow";
+    EXPECT_EQ(overlay_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 1) << "but they are drawn";
+    img.assign(img.size(), OVERLAY_CLEAR);
+    EXPECT_EQ(overlay_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 0) << "a clear overlay draws nothing";
+
+    img.assign(img.size(), OVERLAY_CLEAR);
+    img[5] = 0xFFFF;                                   // top row
+    img[(size_t)100 * cw + 7] = 0x0060;                // the darkest green that glows
+    img[(size_t)239 * cw + cw - 1] = 0xF800;           // bottom row, last column
+    int n = neon_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(rect[0][1], 0);
+    EXPECT_EQ(rect[0][0], 0);
+    EXPECT_EQ(rect[2][2], W);
+    EXPECT_EQ(rect[2][3], H);
+    EXPECT_LT(rect[1][2], W / 2) << "a lone pixel at the left glows only at the left";
+    expect_rects_cover_the_ink(img, cw, W, H, INK_RECTS_MAX, "three pixels");
+
+    // Scattered ink, at the game's sizes, and with too few rectangles.
+    uint32_t r = 12345u;
+    img.assign(img.size(), OVERLAY_CLEAR);
+    for (int k = 0; k < 300; k++) {
+        r = r * 1664525u + 1013904223u;
+        int y = (int)(r >> 8) % CANVAS_H;
+        r = r * 1664525u + 1013904223u;
+        int x = (int)(r >> 8) % cw;
+        img[(size_t)y * cw + x] = (uint16_t)(0x0061 + k);
+    }
+    static const int SIZES[3][2] = {{640, 480}, {1280, 720}, {1366, 768}};
+    for (const int *sz : SIZES) {
+        int scw = canvas_width_for(sz[0], sz[1]);
+        std::vector<uint16_t> scaled((size_t)scw * CANVAS_H);
+        for (int y = 0; y < CANVAS_H; y++)
+            for (int x = 0; x < scw; x++) scaled[(size_t)y * scw + x] = img[(size_t)y * cw + x % cw];
+        char what[60];
+        snprintf(what, sizeof what, "scattered ink at %dx%d", sz[0], sz[1]);
+        expect_rects_cover_the_ink(scaled, scw, sz[0], sz[1], INK_RECTS_MAX, what);
+        snprintf(what, sizeof what, "scattered ink at %dx%d, 4 rectangles", sz[0], sz[1]);
+        expect_rects_cover_the_ink(scaled, scw, sz[0], sz[1], 4, what);
+        snprintf(what, sizeof what, "overlay of scattered ink at %dx%d", sz[0], sz[1]);
+        expect_rects_cover_the_shown(scaled, scw, sz[0], sz[1], INK_RECTS_MAX, what);
+        expect_rects_cover_the_shown(scaled, scw, sz[0], sz[1], 3, what);
+    }
+}
+
+// Fixed overlay images over a picture with colour in it: the banded glow
+// adds exactly what the glow over the whole screen adds.
+TEST_F(FastPasses, BandedNeonIsTheFullScreenNeon) {
+    g_settings[SETTING_REALISM] = 0;
+    g_settings[SETTING_NEON_TEXT] = 1;
+    struct Case {
+        const char *name;
+        void (*paint)();
+        bool glows;
+    };
+    static const Case CASES[] = {
+        {"empty overlay", [] {}, false},
+        {"ink in the top and bottom rows",
+         [] {
+             for (int x = 0; x < g_canvas_w; x += 5) {
+                 g_overlay[x] = 0xFFFF;
+                 g_overlay[(CANVAS_H - 1) * g_canvas_w + x] = 0x07E0;
+             }
+         },
+         true},
+        {"text, a dimmed panel and black",
+         [] {
+             for (int y = 60; y < 180; y++)
+                 for (int x = 40; x < g_canvas_w - 40; x++) g_overlay[y * g_canvas_w + x] = 0x0040;
+             for (int y = 90; y < 100; y++)
+                 for (int x = 60; x < 200; x++) g_overlay[y * g_canvas_w + x] = 0x0000;
+             text_draw(g_font_large, "PAUSED 123", 50, 62, 0xFFFF);
+             text_draw(g_font_medium, "Resume", 60, 120, 0xFFE0);
+             text_draw(g_font_small, "Quit to the garage", 60, 150, 0xC618);
+             text_draw(g_font_small, "4", g_canvas_w - 8, 232, 0xF81F);
+         },
+         true},
+    };
+    for (const Case &c : CASES) {
+        clear_inputs();
+        backdrop_add();
+        c.paint();
+        Pixels general = draw(GENERAL_ALL);
+        Pixels fast = draw(0);
+        EXPECT_TRUE(general == fast) << c.name << ": " << first_difference(general, fast);
+        g_settings[SETTING_NEON_TEXT] = 0;
+        Pixels plain = draw(0);
+        g_settings[SETTING_NEON_TEXT] = 1;
+        if (c.glows) EXPECT_GT(lit_pixels(fast, plain), (size_t)50) << c.name << " glows";
+        else EXPECT_EQ(lit_pixels(fast, plain), (size_t)0) << c.name;
+    }
+}
+
+// The frames play draws: driving with the HUD, and a menu page over the
+// world, each Realism level, Neon Text on; the whole frame both ways.
+TEST_F(FastPasses, DrivingAndMenuFramesDrawAsTheGeneralPath) {
+    g_settings[SETTING_NEON_TEXT] = 1;
+    g_page = PAGE_DRIVING;
+    game_frames(40);
+    ASSERT_GT(g_pattern_count, 0) << "the drive shows patterned surfaces";
+    bool seen[PATTERN_KINDS + 1] = {};
+    for (int32_t i = 0; i < g_pattern_count; i++) seen[pattern_vertex_kind(g_pattern_verts[i])] = true;
+    int kinds = 0;
+    for (bool k : seen) kinds += k;
+    EXPECT_GE(kinds, 2);
+    for (int level = 0; level <= 3; level++) {
+        g_settings[SETTING_REALISM] = level;
+        char what[60];
+        snprintf(what, sizeof what, "driving, Realism %d, %d pattern kinds", level, kinds);
+        expect_same_both_ways(what);
+    }
+    g_page = PAGE_PAUSE;
+    game_frames(3);
+    g_settings[SETTING_REALISM] = 2;
+    expect_same_both_ways("the pause page");
+    g_page = PAGE_GRAPHICS;
+    game_frames(3);
+    expect_same_both_ways("the graphics page");
+}
+
+}  // namespace
