@@ -122,8 +122,6 @@ bool gl_window_open(GlWindow *g, int w, int h) {
 }
 
 void gl_window_close(GlWindow *g) {
-    // The post textures die with the context.
-    g_post_size[0] = g_post_size[1] = 0;
     if (g->context) SDL_GL_DeleteContext(g->context);
     if (g->window) SDL_DestroyWindow(g->window);
     SDL_Quit();

@@ -37,6 +37,9 @@ void textures_create() {
     texture_filter_set(GL_NEAREST);
     g_tex_scene = texture_new();
     g_tex_glow = texture_new();
+    // New textures have no storage yet, whatever a context before this one
+    // gave its own: the Realism copy must allocate again.
+    g_post_size[0] = g_post_size[1] = 0;
 
     g_tex_photos = texture_new();
     g_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);

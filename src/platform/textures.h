@@ -12,7 +12,8 @@ extern GLuint g_tex_title;
 extern GLuint g_tex_paused;
 extern int g_post_size[2];   // screen size the scene and glow textures last got storage for
 
-// Creates the buffer and the seven textures and uploads the constant images.
+// Creates the buffer and the seven textures and uploads the constant images;
+// called once per GL context.
 void textures_create();
 // Sets the filtering of the bound texture.
 void texture_filter_set(GLint filter);

@@ -79,8 +79,6 @@ protected:
         world_start();
     }
     static void TearDownTestSuite() {
-        // The post textures die with this context.
-        g_post_size[0] = g_post_size[1] = 0;
         if (s_context) SDL_GL_DeleteContext(s_context);
         if (s_window) SDL_DestroyWindow(s_window);
         s_context = nullptr;

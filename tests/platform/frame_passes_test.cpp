@@ -311,4 +311,22 @@ TEST_F(FramePasses, RealismChainGradesTheFrame) {
     expect_rgb(pixel(px, 160, 120), 0x80, 0x80, 0x80, "bit 4 skips the chain");
 }
 
+// A second GL context starts with textures of its own: the Realism copy must
+// give them storage again, whatever size the first context's had.
+TEST_F(FramePasses, RealismChainGradesTheFrameInAReplacedContext) {
+    g_fog_rgb = 0x808080;
+    g_settings[SETTING_REALISM] = 2;
+    auto before = frame();
+    SDL_GL_DeleteContext(s_context);
+    s_context = SDL_GL_CreateContext(s_window);
+    ASSERT_NE(s_context, nullptr) << SDL_GetError();
+    ASSERT_EQ(gl_load(), 0);
+    programs_build();
+    textures_create();
+    auto after = frame();
+    const uint8_t *c = pixel(after, 160, 120);
+    EXPECT_GT(c[0] + c[1] + c[2], 3 * 0x40) << "not black";
+    EXPECT_EQ(before, after) << "the same frame as in the first context";
+}
+
 }  // namespace
