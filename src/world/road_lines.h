@@ -1,7 +1,7 @@
 // The road lines: north-south roads near x = 1536 i and east-west roads near
 // z = 1024 j, each bent by one-dimensional noise, and the straight town
-// streets between them. Nothing is stored; every caller evaluates the same
-// formulas and gets the same floats.
+// streets between them. Every caller gets the same floats: the values are
+// kept in a small cache, but a kept value is the one the formula gives.
 #pragma once
 #include <cstdint>
 
@@ -34,3 +34,6 @@ float road_half_width(int32_t type, int32_t index);
 
 float road_ns_x(int32_t i, float z);
 float road_ew_z(int32_t j, float x);
+// The same without the cache: the formulas themselves.
+float road_ns_x_eval(int32_t i, float z);
+float road_ew_z_eval(int32_t j, float x);
