@@ -435,3 +435,51 @@ static void BM_FirstFrames(benchmark::State &state) {
     state.SetLabel(state.range(0) ? "1280x720, warmed first" : "1280x720, not warmed");
 }
 BENCHMARK(BM_FirstFrames)->Arg(0)->Arg(1)->ArgName("warm")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What each pattern kind of the fixed driving scene costs: the pattern pass
+// of the scene's frame with only that kind's triangles kept (list order),
+// through the specialised path, as a ratio to the flat quad (best of 5);
+// none_x is the pass with no triangles, what every row holds besides its kind.
+static void BM_PatternKinds(benchmark::State &state) {
+    int w = 1280, h = 720;
+    GlWindow g;
+    if (!gl_window_open(&g, w, h) || !driving_scene(w, h)) {
+        state.SkipWithError("no GL ES 2.0 context or scene");
+        gl_window_close(&g);
+        return;
+    }
+    std::vector<PatternVertex> all(g_pattern_verts, g_pattern_verts + g_pattern_count);
+    g_pass_done = on_pass_done;
+    // The pattern pass of the frame for these triangles, best of 5, in quads.
+    auto pass_x = [](const std::vector<PatternVertex> &tris, double quad) {
+        double best = 1e9;
+        for (int rep = 0; rep < 5; rep++) {
+            if (!tris.empty()) memcpy(g_pattern_verts, tris.data(), tris.size() * sizeof(PatternVertex));
+            g_pattern_count = (int32_t)tris.size();
+            memset(s_wall, 0, sizeof s_wall);
+            frame_timed();
+            best = std::min(best, s_wall[PASS_PATTERN]);
+        }
+        return best / quad;
+    };
+    double q = 0.0;
+    for (auto _ : state) {
+        std::vector<double> quads;
+        for (int i = 0; i < 9; i++) quads.push_back(flat_quad_ms());
+        std::sort(quads.begin(), quads.end());
+        q = quads[4];
+        state.counters["none_x"] = pass_x({}, q);
+        for (int kind = 1; kind <= PATTERN_KINDS; kind++) {
+            std::vector<PatternVertex> one;
+            for (size_t t = 0; t + 2 < all.size(); t += 3)
+                if (pattern_vertex_kind(all[t]) == kind) one.insert(one.end(), &all[t], &all[t] + 3);
+            if (!one.empty()) state.counters["k" + std::to_string(kind) + "_x"] = pass_x(one, q);
+        }
+    }
+    memcpy(g_pattern_verts, all.data(), all.size() * sizeof(PatternVertex));
+    g_pattern_count = (int32_t)all.size();
+    g_pass_done = nullptr;
+    state.counters["quad_ms"] = q;
+    gl_window_close(&g);
+}
+BENCHMARK(BM_PatternKinds)->Unit(benchmark::kMillisecond)->Iterations(1);
