@@ -64,3 +64,8 @@ extern const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT];
 // logging "missing %s" for each one that is not there; returns how many were
 // missing.
 int gl_load();
+
+// The context every frame pass is written for, asked of SDL before the window
+// is made: GL ES 2.0, 24-bit depth, 8-bit stencil, double-buffered, and
+// `samples` samples a pixel (0 for none).
+void gl_context_attributes(int samples);

@@ -33,12 +33,7 @@ protected:
         setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
         SDL_SetHint("SDL_OPENGL_ES_DRIVER", "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        gl_context_attributes(0);
         s_window = SDL_CreateWindow("passes", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!s_window) return;
         s_context = SDL_GL_CreateContext(s_window);
