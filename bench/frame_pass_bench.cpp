@@ -51,6 +51,7 @@
 #include "world/terrain_cache.h"
 #include "world/traffic.h"
 #include "world/world_sim.h"
+#include "platform/pass_world.h"
 
 namespace {
 
@@ -125,17 +126,7 @@ void world_start_once() {
     static bool done = false;
     if (done) return;
     done = true;
-    meshes_build();
-    part_pool_alloc();
-    model_variants_alloc();
-    model_library_build();
-    chest_model_copy();
-    chest_marker_build();
-    chunk_ring_alloc();
-    terrain_caches_alloc();
-    debris_pool_alloc();
-    particle_pool_alloc();
-    traffic_slots_alloc();
+    pass_world_alloc();
     canvas_images_alloc();
     fonts_pick();
     g_font_small = font_get(0, 1);
@@ -153,22 +144,10 @@ void driving_scene_build(int w, int h) {
     canvas_set_projection(w, h);
     float by_height = (float)h / 240.0f;
     g_line_width = by_height < 1.0f ? 1.0f : by_height;
-    g_rng = 0x2545F491u;
-    car_rebuild();
-    g_car_pos[0] = road_ns_x(0, 0.0f);
-    g_car_pos[1] = 0.0f;
-    g_car_pos[2] = 0.0f;
-    g_car_yaw[0] = 0.0f;
-    car_place_on_road(g_car_pos[0], 0.0f, 0.0f);
-    car_rot_from_angles(g_car_rot);
-    chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
-    chest_place();
     g_driving = 0;
     g_saved_valid = 0;
-    g_test_env_cache[0] = 1 << 30;   // automatic gas
     g_test_env_cache[1] = 0;
-    g_page = PAGE_GARAGE;
-    drive_start();
+    pass_first_drive();
     // Late morning, clear weather, no clock or weather changes.
     g_time_of_day = 0.92f;
     g_settings[SETTING_NIGHT_LOOK] = 0;

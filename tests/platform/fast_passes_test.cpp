@@ -39,6 +39,7 @@
 #include "world/terrain_cache.h"
 #include "world/traffic.h"
 #include "world/world_sim.h"
+#include "pass_world.h"
 
 namespace {
 
@@ -82,37 +83,15 @@ protected:
     // The start-up of the game (without its files) and the first drive, so
     // that frame_update fills the lists and the overlay as play does.
     static void world_start() {
-        meshes_build();
-        part_pool_alloc();
-        model_variants_alloc();
-        model_library_build();
-        chest_model_copy();
-        chest_marker_build();
-        chunk_ring_alloc();
-        terrain_caches_alloc();
-        debris_pool_alloc();
-        particle_pool_alloc();
-        traffic_slots_alloc();
+        pass_world_alloc();
         canvas_set_projection(W, H);
         fonts_pick();
         g_font_small = font_get(0, 1);
         g_font_medium = font_get(1, 1);
         g_font_large = font_get(3, 1);
         settings_apply();
-    g_settings[SETTING_SEED] = 2026;   // the same world every run
-        g_rng = 0x2545F491u;
-        car_rebuild();
-        g_car_pos[0] = road_ns_x(0, 0.0f);
-        g_car_pos[1] = 0.0f;
-        g_car_pos[2] = 0.0f;
-        g_car_yaw[0] = 0.0f;
-        car_place_on_road(g_car_pos[0], 0.0f, 0.0f);
-        car_rot_from_angles(g_car_rot);
-        chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
-        chest_place();
-        g_page = PAGE_GARAGE;
-        g_test_env_cache[0] = 1 << 30;   // automatic gas
-        drive_start();
+        g_settings[SETTING_SEED] = 2026;   // the same world every run
+        pass_first_drive();
     }
 
     int32_t saved_settings[SETTING_COUNT];
