@@ -16,7 +16,8 @@ const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT] = {
     "glClearColor", "glClear", "glEnable", "glDisable", "glDepthFunc", "glDepthMask",
     "glBlendFunc", "glStencilFunc", "glStencilOp", "glLineWidth", "glPixelStorei", "glGetString",
     "glReadPixels", "glGetIntegerv", "glGetFloatv", "glCopyTexSubImage2D", "glUniform1f",
-    "glUniform3f", "glScissor",
+    "glUniform3f", "glScissor", "glGenFramebuffers", "glBindFramebuffer", "glFramebufferTexture2D",
+    "glCheckFramebufferStatus",
 };
 
 // GlApi holds exactly one function pointer per name, in the same order.

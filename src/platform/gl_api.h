@@ -53,9 +53,13 @@ struct GlApi {
     PFNGLUNIFORM1FPROC Uniform1f;
     PFNGLUNIFORM3FPROC Uniform3f;
     PFNGLSCISSORPROC Scissor;
+    PFNGLGENFRAMEBUFFERSPROC GenFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC BindFramebuffer;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus;
 };
 
-constexpr int GL_ENTRY_COUNT = 47;
+constexpr int GL_ENTRY_COUNT = 51;
 
 extern GlApi g_gl;
 extern const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT];

@@ -284,42 +284,53 @@ const GlProgram *composite_program_for(float wet) {
 static void realism_chain(int level) {
     int W = g_screen_w, H = g_screen_h;
     int w = (W + 3) / 4, h = (H + 3) / 4;
-    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
-    if (g_post_size[0] != W || g_post_size[1] != H) {
-        g_post_size[0] = W;
-        g_post_size[1] = H;
-        g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, W, H, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-        texture_filter_set(GL_LINEAR);
-        g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
-        g_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, W, H, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-        texture_filter_set(GL_LINEAR);
-        g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
-    }
+    post_storage_ensure(W, H);
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, W, H);
     pass_done(PASS_REALISM_COPY);
     g_gl.Disable(GL_BLEND);
     g_gl.Viewport(0, 0, w, h);
 
+    // The bright pass and the blur draw straight into the glow textures when
+    // the framebuffer takes them, instead of into a corner of the frame that
+    // is then copied out: the full-screen quad gives every sample of a pixel
+    // one colour, so the copy would hold the very values drawn here.
+    bool direct = g_glow_fbo_ok == 1 && !(g_passes_general & GENERAL_GLOW);
+    if (direct) {
+        g_gl.BindFramebuffer(GL_FRAMEBUFFER, g_glow_fbo);
+        g_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_tex_glow, 0);
+    }
     program_use(g_prog_bright);
     g_gl.Uniform1i(g_prog_bright.u_tex, 0);
     g_gl.Uniform4f(g_prog_bright.u_p, 1.0f / (float)W, 1.0f / (float)H, 0.0f, 0.0f);
     screen_quad_draw();
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
-    g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    if (!direct) g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
     pass_done(PASS_BRIGHT);
 
     program_use(g_prog_blur);
     g_gl.Uniform1i(g_prog_blur.u_tex, 0);
     g_gl.Uniform4f(g_prog_blur.u_p, 1.0f / (float)W, 1.0f / (float)H, (float)w / (float)W, (float)h / (float)H);
+    GLuint glow = g_tex_glow, spare = g_tex_glow_b;
     for (int i = 0; i < level + 1; i++) {
-        screen_quad_draw();
-        g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+        if (direct) {
+            // A texture is never read while it is drawn into.
+            g_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, spare, 0);
+            screen_quad_draw();
+            GLuint t = glow;
+            glow = spare;
+            spare = t;
+            g_gl.BindTexture(GL_TEXTURE_2D, glow);
+        } else {
+            screen_quad_draw();
+            g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+        }
     }
+    if (direct) g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     pass_done(PASS_BLUR);
 
     g_gl.Viewport(0, 0, W, H);
     g_gl.ActiveTexture(GL_TEXTURE1);
-    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_glow);
+    g_gl.BindTexture(GL_TEXTURE_2D, glow);
     g_gl.ActiveTexture(GL_TEXTURE0);
     g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
     float wet = realism_wet_amount();

@@ -44,14 +44,16 @@ void flash_colour(int f, unsigned char rgb[3]);
 
 // Bits that draw with the general programs instead of the specialised
 // paths: the one pattern program for every kind, the composite with its wet
-// test, the neon glow and the overlay over the whole screen. They are the
-// reference the specialised paths must match pixel for pixel; 0 in play.
+// test, the neon glow and the overlay over the whole screen, the glow drawn
+// in the frame's corner and copied out. They are the reference the
+// specialised paths must match pixel for pixel; 0 in play.
 enum GeneralPath : int32_t {
     GENERAL_PATTERN = 1,
     GENERAL_COMPOSITE = 2,
     GENERAL_NEON = 4,
     GENERAL_OVERLAY = 8,
-    GENERAL_ALL = 15,
+    GENERAL_GLOW = 16,
+    GENERAL_ALL = 31,
 };
 extern int32_t g_passes_general;
 

@@ -392,6 +392,51 @@ TEST_F(FastPasses, DryCompositeIsTheFullCompositeAtWetZero) {
     }
 }
 
+// The glow drawn straight into its two textures against the glow drawn in a
+// corner of the frame and copied out, at each Realism level and at screen
+// sizes whose quarter is not whole; the white quad of the backdrop blooms.
+TEST_F(FastPasses, GlowDrawnIntoItsTexturesIsTheCopiedGlow) {
+    g_settings[SETTING_NEON_TEXT] = 0;
+    g_weather_params[4] = 0.0f;
+    static const int SIZES[3][2] = {{W, H}, {637, 475}, {322, 241}};
+    for (const auto &size : SIZES) {
+        g_screen_w = size[0];
+        g_screen_h = size[1];
+        for (int level = 1; level <= 3; level++) {
+            g_settings[SETTING_REALISM] = level;
+            clear_inputs();
+            backdrop_add();
+            Pixels copied = draw(GENERAL_GLOW);
+            Pixels direct = draw(0);
+            ASSERT_EQ(g_glow_fbo_ok, 1) << "the glow framebuffer takes both textures";
+            EXPECT_TRUE(copied == direct) << size[0] << " x " << size[1] << ", Realism " << level << ": "
+                                          << first_difference(copied, direct);
+        }
+    }
+    g_screen_w = W;
+    g_screen_h = H;
+
+    // Not a glow of nothing: darkening the white quad changes pixels
+    // beside it, where only its bloom reaches.
+    g_settings[SETTING_REALISM] = 1;
+    clear_inputs();
+    backdrop_add();
+    Pixels white = draw(0);
+    for (int k = 18; k < 24; k++) {   // the fourth quad's six corners
+        FlatVertex &v = g_lists[LIST_OPAQUE].v[k];
+        v.r = v.g = v.b = 60;
+    }
+    Pixels dark = draw(0);
+    int x_end = (int)(4.0f / 6.0f * (float)W);
+    size_t beside = 0;
+    for (int y = 0; y < H; y++)
+        for (int x = x_end + 1; x < x_end + 12; x++) {
+            size_t i = ((size_t)y * W + (size_t)x) * 4;
+            beside += memcmp(&white[i], &dark[i], 3) != 0;
+        }
+    EXPECT_GT(beside, (size_t)200) << "the bloom spills past the white quad's right edge";
+}
+
 TEST_F(FastPasses, WetStreetsKeepTheWetComposite) {
     EXPECT_EQ(composite_program_for(0.0f), &g_prog_grade_dry);
     EXPECT_EQ(composite_program_for(0.01f), &g_prog_grade_dry);

@@ -108,11 +108,12 @@ TEST_F(FramePasses, AllEntryPointsAreFoundInTableOrder) {
     EXPECT_EQ(gl_load(), 0);
     EXPECT_STREQ(GL_ENTRY_NAMES[0], "glCreateShader");
     EXPECT_STREQ(GL_ENTRY_NAMES[40], "glReadPixels");
-    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 2], "glUniform3f");
-    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glScissor");
+    EXPECT_STREQ(GL_ENTRY_NAMES[46], "glScissor");
+    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glCheckFramebufferStatus");
     EXPECT_EQ((void *)g_gl.CreateShader, SDL_GL_GetProcAddress("glCreateShader"));
     EXPECT_EQ((void *)g_gl.ReadPixels, SDL_GL_GetProcAddress("glReadPixels"));
     EXPECT_EQ((void *)g_gl.Uniform3f, SDL_GL_GetProcAddress("glUniform3f"));
+    EXPECT_EQ((void *)g_gl.CheckFramebufferStatus, SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
     for (GLuint p : {g_prog_flat.id, g_prog_overlay.id, g_prog_neon.id, g_prog_pattern.id, g_prog_logo.id,
                      g_prog_grade.id, g_prog_photo.id, g_prog_bright.id, g_prog_blur.id}) {
         GLint linked = 0;
