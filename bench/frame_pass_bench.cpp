@@ -10,7 +10,10 @@
 // process CPU ms (all renderer threads), quad_ms, frame_ms, frame_x. Run with
 // --benchmark_repetitions to see the spread on a busy machine. The second argument 1 draws with
 // the general programs (every pattern kind in one program, the composite
-// with its wet test, the neon glow over the whole screen).
+// with its wet test, the neon glow over the whole screen, the glow drawn in
+// a corner of the frame and copied out). BM_FrameFloor draws the same frame
+// with every fragment program writing one constant colour: what the draws,
+// states and copies cost with no shading at all.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +36,7 @@
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
+#include "data/shaders.h"
 #include "platform/frame_warm.h"
 #include "platform/gl_api.h"
 #include "platform/passes.h"
@@ -270,11 +274,43 @@ void frame_timed() {
     frame_passes();
 }
 
-}  // namespace
+// Every program rebuilt from its own vertex shader and a fragment shader
+// that writes one colour; the next context builds the real ones again.
+void programs_make_constant() {
+    static const char *const CONSTANT_FS =
+        "precision mediump float;\nvoid main() { gl_FragColor = vec4(0.5, 0.5, 0.5, 1.0); }\n";
+    struct Rebuild {
+        GlProgram *prog;
+        const char *vs;
+    };
+    std::vector<Rebuild> all = {
+        {&g_prog_flat, CANVAS_VERTEX_SHADER},        {&g_prog_overlay, FULLSCREEN_VERTEX_SHADER},
+        {&g_prog_neon, FULLSCREEN_VERTEX_SHADER},    {&g_prog_pattern, PATTERN_VERTEX_SHADER},
+        {&g_prog_logo, LOGO_VERTEX_SHADER},          {&g_prog_grade, FULLSCREEN_VERTEX_SHADER},
+        {&g_prog_photo, PERSPECTIVE_VERTEX_SHADER},  {&g_prog_bright, FULLSCREEN_VERTEX_SHADER},
+        {&g_prog_blur, FULLSCREEN_VERTEX_SHADER},    {&g_prog_grade_dry, FULLSCREEN_VERTEX_SHADER},
+    };
+    for (GlProgram &p : g_prog_pattern_group) all.push_back({&p, PATTERN_VERTEX_SHADER});
+    for (const Rebuild &r : all) {
+        GLuint id = program_build(r.vs, CONSTANT_FS);
+        GlProgram &p = *r.prog;
+        p.id = id;
+        p.u_sc = g_gl.GetUniformLocation(id, "u_sc");
+        p.u_tex = g_gl.GetUniformLocation(id, "u_tex");
+        p.u_col = g_gl.GetUniformLocation(id, "u_col");
+        p.u_fog = g_gl.GetUniformLocation(id, "u_fog");
+        p.u_k = g_gl.GetUniformLocation(id, "u_k");
+        p.u_p = g_gl.GetUniformLocation(id, "u_p");
+        p.u_q = g_gl.GetUniformLocation(id, "u_q");
+        p.u_glow = g_gl.GetUniformLocation(id, "u_glow");
+        p.u_px = g_gl.GetUniformLocation(id, "u_px");
+    }
+}
 
-static void BM_FramePasses(benchmark::State &state) {
+// The fixed scene's frame at SIZES[size], pass by pass, against the flat quad.
+void frame_passes_measure(benchmark::State &state, int size, int general, bool constant) {
     static const int SIZES[2][2] = {{640, 480}, {1280, 720}};
-    int w = SIZES[state.range(0)][0], h = SIZES[state.range(0)][1];
+    int w = SIZES[size][0], h = SIZES[size][1];
     GlWindow g;
     if (!gl_window_open(&g, w, h)) {
         state.SkipWithError("no GL ES 2.0 context");
@@ -286,7 +322,8 @@ static void BM_FramePasses(benchmark::State &state) {
         gl_window_close(&g);
         return;
     }
-    g_passes_general = state.range(1) ? GENERAL_ALL : 0;
+    if (constant) programs_make_constant();
+    g_passes_general = general ? GENERAL_ALL : 0;
     g_pass_done = on_pass_done;
     // Every program the frame uses meets its state once before timing.
     for (int i = 0; i < 3; i++) {
@@ -322,10 +359,17 @@ static void BM_FramePasses(benchmark::State &state) {
     for (int i = 0; i < rects; i++) area += (long)(rect[i][2] - rect[i][0]) * (rect[i][3] - rect[i][1]);
     char label[160];
     snprintf(label, sizeof label, "%dx%d 4xMSAA %s, %d pattern vertices in %d draws, wet %.3f, neon %d rects, %.1f %% of the screen",
-             w, h, state.range(1) ? "general programs" : "specialised", g_pattern_count, g_pattern_batches,
+             w, h, constant ? "constant colour" : general ? "general programs" : "specialised", g_pattern_count,
+             g_pattern_batches,
              (double)realism_wet_amount(), rects, 100.0 * (double)area / ((double)w * h));
     state.SetLabel(label);
     gl_window_close(&g);
+}
+
+}  // namespace
+
+static void BM_FramePasses(benchmark::State &state) {
+    frame_passes_measure(state, (int)state.range(0), (int)state.range(1), false);
 }
 BENCHMARK(BM_FramePasses)
     ->ArgsProduct({{0, 1}, {1, 0}})
@@ -333,6 +377,9 @@ BENCHMARK(BM_FramePasses)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
+
+static void BM_FrameFloor(benchmark::State &state) { frame_passes_measure(state, (int)state.range(0), 0, true); }
+BENCHMARK(BM_FrameFloor)->Arg(0)->Arg(1)->ArgName("size")->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 // The first frames after start-up against the steady ones, with and without
 // the warming (argument 1; the game warms right after its first frame): a
