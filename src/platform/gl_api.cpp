@@ -17,7 +17,7 @@ const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT] = {
     "glBlendFunc", "glStencilFunc", "glStencilOp", "glLineWidth", "glPixelStorei", "glGetString",
     "glReadPixels", "glGetIntegerv", "glGetFloatv", "glCopyTexSubImage2D", "glUniform1f",
     "glUniform3f", "glScissor", "glGenFramebuffers", "glBindFramebuffer", "glFramebufferTexture2D",
-    "glCheckFramebufferStatus",
+    "glCheckFramebufferStatus", "glFlush",
 };
 
 // GlApi holds exactly one function pointer per name, in the same order.

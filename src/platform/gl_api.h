@@ -57,9 +57,10 @@ struct GlApi {
     PFNGLBINDFRAMEBUFFERPROC BindFramebuffer;
     PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus;
+    PFNGLFLUSHPROC Flush;
 };
 
-constexpr int GL_ENTRY_COUNT = 51;
+constexpr int GL_ENTRY_COUNT = 52;
 
 extern GlApi g_gl;
 extern const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT];

@@ -652,4 +652,8 @@ void frame_passes() {
     pass_done(PASS_NEON);
 
     g_gl.Disable(GL_BLEND);
+    // The draws not yet sent go to the renderer now rather than at the next
+    // wait for them, in the next frame: a software renderer then draws them
+    // while the next frame is computed.
+    g_gl.Flush();
 }

@@ -109,7 +109,8 @@ TEST_F(FramePasses, AllEntryPointsAreFoundInTableOrder) {
     EXPECT_STREQ(GL_ENTRY_NAMES[0], "glCreateShader");
     EXPECT_STREQ(GL_ENTRY_NAMES[40], "glReadPixels");
     EXPECT_STREQ(GL_ENTRY_NAMES[46], "glScissor");
-    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glCheckFramebufferStatus");
+    EXPECT_STREQ(GL_ENTRY_NAMES[50], "glCheckFramebufferStatus");
+    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glFlush");
     EXPECT_EQ((void *)g_gl.CreateShader, SDL_GL_GetProcAddress("glCreateShader"));
     EXPECT_EQ((void *)g_gl.ReadPixels, SDL_GL_GetProcAddress("glReadPixels"));
     EXPECT_EQ((void *)g_gl.Uniform3f, SDL_GL_GetProcAddress("glUniform3f"));
