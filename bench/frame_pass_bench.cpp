@@ -291,6 +291,7 @@ void programs_make_constant() {
         {&g_prog_blur, FULLSCREEN_VERTEX_SHADER},    {&g_prog_grade_dry, FULLSCREEN_VERTEX_SHADER},
     };
     for (GlProgram &p : g_prog_pattern_group) all.push_back({&p, PATTERN_VERTEX_SHADER});
+    for (GlProgram &p : g_prog_pattern_kind) all.push_back({&p, PATTERN_VERTEX_SHADER});
     for (const Rebuild &r : all) {
         GLuint id = program_build(r.vs, CONSTANT_FS);
         GlProgram &p = *r.prog;
@@ -322,6 +323,7 @@ void frame_passes_measure(benchmark::State &state, int size, int general, bool c
         gl_window_close(&g);
         return;
     }
+    programs_build_kinds();   // as play draws from its second frame on
     if (constant) programs_make_constant();
     g_passes_general = general ? GENERAL_ALL : 0;
     g_pass_done = on_pass_done;
@@ -467,6 +469,7 @@ static void BM_PatternKinds(benchmark::State &state) {
         gl_window_close(&g);
         return;
     }
+    programs_build_kinds();
     std::vector<PatternVertex> all(g_pattern_verts, g_pattern_verts + g_pattern_count);
     g_pass_done = on_pass_done;
     // The pattern pass of the frame for these triangles, best of 5, in quads.

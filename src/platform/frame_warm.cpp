@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "persist/settings.h"
 #include "platform/passes.h"
+#include "platform/programs.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
 #include "render/frame.h"
@@ -62,6 +63,7 @@ static void warm_inputs_set() {
 }
 
 void frame_warm() {
+    if (g_pattern_kinds_built != 1) programs_build_kinds();
     int32_t settings[SETTING_COUNT];
     memcpy(settings, g_settings, sizeof settings);
     float rain = g_weather_params[4], time = g_game_time;

@@ -4,7 +4,8 @@
 // title logo) waits for one.
 #pragma once
 
-// Draws two frames into the back buffer (not shown: the first real frame
+// Builds the program of every pattern kind, when they are not built yet, and
+// draws two frames into the back buffer (not shown: the first real frame
 // clears it), a dry one and a wet one, with one small triangle in every list
 // and of every pattern kind, and leaves every frame input as it found it.
 void frame_warm();

@@ -115,11 +115,11 @@ static int tile_clamp(float v, int n) {
     return t >= n ? n - 1 : t;
 }
 
-int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, PatternVertex *out,
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, bool by_kind, PatternVertex *out,
                         PatternBatch *batch, int32_t *tri_batch) {
     static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
-    int32_t group_last[PATTERN_GROUPS];
-    for (int g = 0; g < PATTERN_GROUPS; g++) group_last[g] = -1;
+    int32_t group_last[PATTERN_KINDS];
+    for (int g = 0; g < PATTERN_KINDS; g++) group_last[g] = -1;
     int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
     if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
     if (tiles_x < 1) tiles_x = 1;
@@ -138,7 +138,8 @@ int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w,
         for (int y = ty0; y <= ty1; y++)
             for (int x = tx0; x <= tx1; x++)
                 if (tile_last[y][x] > lo) lo = tile_last[y][x];
-        int g = pattern_group_of(pattern_vertex_kind(v[0]));
+        int kind = pattern_vertex_kind(v[0]);
+        int g = by_kind ? kind - 1 : pattern_group_of(kind);
         int32_t b = group_last[g];
         if (b < lo || b < 0) {
             b = batches++;
@@ -195,15 +196,18 @@ static void pattern_list_draw() {
         g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
         g_pattern_batches = 1;
     } else {
-        int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, s_batched, s_batch, s_tri_batch);
+        bool by_kind = g_pattern_kinds_built == 1;
+        const GlProgram *programs = by_kind ? g_prog_pattern_kind : g_prog_pattern_group;
+        int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, by_kind, s_batched, s_batch,
+                                    s_tri_batch);
         pattern_upload(s_batched, g_pattern_count / 3 * 3);
-        bool set[PATTERN_GROUPS] = {};
+        bool set[PATTERN_KINDS] = {};
         for (int32_t i = 0; i < n; i++) {
             int g = s_batch[i].group;
             if (set[g]) {
-                program_use(g_prog_pattern_group[g]);
+                program_use(programs[g]);
             } else {
-                pattern_uniforms_set(g_prog_pattern_group[g]);
+                pattern_uniforms_set(programs[g]);
                 set[g] = true;
             }
             g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);

@@ -81,17 +81,18 @@ int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h
 int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects);
 // The kind a pattern vertex draws with, 1..57.
 int pattern_vertex_kind(const PatternVertex &v);
-// A run of pattern vertices drawn with one group's program.
+// A run of pattern vertices drawn with one program: that of group `group`,
+// or with by_kind that of kind group + 1.
 struct PatternBatch {
     int32_t group, first, count;
 };
-// Regroups the pattern triangles into out as batches of one group each, as
-// few as the overlaps allow: a triangle never moves ahead of an earlier one
-// that may share a pixel with it (their 16-pixel canvas tiles meet), so
-// every pixel sees its triangles in list order, whatever their depths, ties
-// included. batch and tri_batch need room for count / 3 entries. Returns
-// the number of batches.
-int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, PatternVertex *out,
+// Regroups the pattern triangles into out as batches of one group (with
+// by_kind, of one kind) each, as few as the overlaps allow: a triangle never
+// moves ahead of an earlier one that may share a pixel with it (their
+// 16-pixel canvas tiles meet), so every pixel sees its triangles in list
+// order, whatever their depths, ties included. batch and tri_batch need room
+// for count / 3 entries. Returns the number of batches.
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, bool by_kind, PatternVertex *out,
                         PatternBatch *batch, int32_t *tri_batch);
 // The batches the last frame's pattern list was drawn in.
 extern int32_t g_pattern_batches;

@@ -18,6 +18,8 @@ GlProgram g_prog_bright;
 GlProgram g_prog_blur;
 GlProgram g_prog_grade_dry;
 GlProgram g_prog_pattern_group[PATTERN_GROUPS];
+GlProgram g_prog_pattern_kind[PATTERN_KINDS];
+int g_pattern_kinds_built = 0;
 
 // prefix (may be null) is a line of defines compiled ahead of the source.
 static void shader_attach(GLuint program, GLenum type, const char *prefix, const char *source) {
@@ -72,6 +74,13 @@ static void program_make(GlProgram *prog, const char *vs, const char *fs, const 
     prog->u_px = g_gl.GetUniformLocation(p, "u_px");
 }
 
+// The pattern program compiled for kinds first..last only.
+static void pattern_range_make(GlProgram *prog, int first, int last) {
+    char define[80];
+    snprintf(define, sizeof define, "#define PATTERN_FIRST %d\n#define PATTERN_LAST %d\n", first, last);
+    program_make(prog, PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER, define);
+}
+
 void programs_build() {
     program_make(&g_prog_flat, CANVAS_VERTEX_SHADER, FLAT_FRAGMENT_SHADER);
     program_make(&g_prog_overlay, FULLSCREEN_VERTEX_SHADER, OVERLAY_FRAGMENT_SHADER);
@@ -83,10 +92,13 @@ void programs_build() {
     program_make(&g_prog_bright, FULLSCREEN_VERTEX_SHADER, BRIGHT_FRAGMENT_SHADER);
     program_make(&g_prog_blur, FULLSCREEN_VERTEX_SHADER, BLUR_FRAGMENT_SHADER);
     program_make(&g_prog_grade_dry, FULLSCREEN_VERTEX_SHADER, COMPOSITE_FRAGMENT_SHADER, COMPOSITE_DRY_DEFINE);
-    for (int g = 0; g < PATTERN_GROUPS; g++) {
-        char define[80];
-        snprintf(define, sizeof define, "#define PATTERN_FIRST %d\n#define PATTERN_LAST %d\n",
-                 PATTERN_GROUP_KINDS[g][0], PATTERN_GROUP_KINDS[g][1]);
-        program_make(&g_prog_pattern_group[g], PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER, define);
-    }
+    for (int g = 0; g < PATTERN_GROUPS; g++)
+        pattern_range_make(&g_prog_pattern_group[g], PATTERN_GROUP_KINDS[g][0], PATTERN_GROUP_KINDS[g][1]);
+    // A new context has none of the kind programs of an earlier one.
+    g_pattern_kinds_built = 0;
+}
+
+void programs_build_kinds() {
+    for (int k = 1; k <= PATTERN_KINDS; k++) pattern_range_make(&g_prog_pattern_kind[k - 1], k, k);
+    g_pattern_kinds_built = 1;
 }

@@ -30,9 +30,18 @@ extern GlProgram g_prog_blur;
 extern GlProgram g_prog_grade_dry;
 // The pattern program for one group of kinds only.
 extern GlProgram g_prog_pattern_group[PATTERN_GROUPS];
+// The pattern program for one kind only (kind k at k - 1), once built; 1 when
+// they are, 0 in a context that has not built them.
+extern GlProgram g_prog_pattern_kind[PATTERN_KINDS];
+extern int g_pattern_kinds_built;
 
 // Builds one program; compile and link errors are logged, and the handle is
 // returned whatever the status.
 GLuint program_build(const char *vertex_source, const char *fragment_source);
 // Builds the nine in order, then the variants, and looks up their uniforms.
 void programs_build();
+// Builds the program of every pattern kind. A software renderer runs the code
+// of every kind a program holds on every pixel it draws, so each kind is
+// cheapest in a program of its own; with 57 of them to link, they are built
+// once the first frame is up, and the group programs draw until then.
+void programs_build_kinds();

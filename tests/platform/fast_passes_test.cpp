@@ -65,6 +65,7 @@ protected:
         s_context = SDL_GL_CreateContext(s_window);
         if (!s_context || gl_load() != 0) return;
         programs_build();
+        programs_build_kinds();   // as play has them from its second frame
         textures_create();
         canvas_images_alloc();
         g_screen_w = W;
@@ -109,6 +110,7 @@ protected:
         g_debug_flags = 0;
     }
     void TearDown() override {
+        g_pattern_kinds_built = 1;
         memcpy(g_settings, saved_settings, sizeof saved_settings);
         memcpy(g_weather_params, saved_weather, sizeof saved_weather);
         g_game_time = saved_time;
@@ -269,16 +271,23 @@ void pattern_quads_add(int kind, float depth_shift) {
     }
 }
 
+// Through the kind's own program, and through its group's as the first
+// frame draws before the kind programs are built.
 TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
     g_settings[SETTING_REALISM] = 0;
     g_settings[SETTING_NEON_TEXT] = 0;
     g_game_time = 37.25f;
-    for (int kind = 1; kind <= PATTERN_KINDS; kind++) {
-        clear_inputs();
-        pattern_quads_add(kind, 0.0f);
-        Pixels general = draw(GENERAL_ALL);
-        Pixels fast = draw(0);
-        EXPECT_TRUE(general == fast) << "kind " << kind << ": " << first_difference(general, fast);
+    for (int by_kind = 1; by_kind >= 0; by_kind--) {
+        for (int kind = 1; kind <= PATTERN_KINDS; kind++) {
+            clear_inputs();
+            pattern_quads_add(kind, 0.0f);
+            Pixels general = draw(GENERAL_ALL);
+            g_pattern_kinds_built = by_kind;
+            Pixels fast = draw(0);
+            g_pattern_kinds_built = 1;
+            EXPECT_TRUE(general == fast) << "kind " << kind << (by_kind ? " in its own program: " : " in its group's: ")
+                                         << first_difference(general, fast);
+        }
     }
 }
 
@@ -300,7 +309,9 @@ TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
             g_pattern_verts[k].y = g_pattern_verts[k].y * 0.5f + dy + (float)(i % 3) * 80.0f;
         }
     }
-    expect_same_both_ways("57 kinds interleaved");
+    expect_same_both_ways("57 kinds interleaved, a program per kind");
+    g_pattern_kinds_built = 0;
+    expect_same_both_ways("57 kinds interleaved, a program per group");
 }
 
 // Triangles far apart gather into one batch per group of kinds; triangles
@@ -313,7 +324,8 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
         const char *name;
         std::vector<Tri> tris;
         std::vector<std::vector<int>> batches;   // triangle numbers per batch
-        std::vector<int> groups;
+        std::vector<int> groups;   // the batches' programs: groups, or with by_kind kinds - 1
+        bool by_kind = false;
     };
     ASSERT_EQ(pattern_group_of(1), 0);
     ASSERT_EQ(pattern_group_of(7), 0);
@@ -341,6 +353,16 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
          {{3.0f, 10, 10}, {8.0f, 200, 200}, {36.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
          {{0}, {1}, {2}, {3}, {4}},
          {0, 1, 5, 0, 1}},
+        {"by kind: one batch per kind where they are apart",
+         {{5.2f, 10, 10}, {10.0f, 100, 10}, {5.0f, 200, 10}, {60.0f, 10, 200}, {10.4f, 200, 200}, {57.0f, 300, 0}},
+         {{0, 2}, {1, 4}, {3, 5}},
+         {4, 9, 56},
+         true},
+        {"by kind: kinds of one group no longer share a batch where they meet",
+         {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {2.0f, 11, 11}, {7.0f, 250, 150}},
+         {{0}, {1, 4}, {2}, {3}},
+         {1, 6, 29, 1},
+         true},
     };
     for (const Case &c : CASES) {
         std::vector<PatternVertex> in(3 * c.tris.size());
@@ -357,7 +379,8 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
         std::vector<PatternVertex> out(in.size());
         std::vector<PatternBatch> batch(c.tris.size());
         std::vector<int32_t> tri_batch(c.tris.size());
-        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, out.data(), batch.data(), tri_batch.data());
+        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, c.by_kind, out.data(), batch.data(),
+                                    tri_batch.data());
         ASSERT_EQ(n, (int32_t)c.batches.size()) << c.name;
         int32_t at = 0;
         for (int32_t b = 0; b < n; b++) {
