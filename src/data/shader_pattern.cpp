@@ -3,6 +3,7 @@
 // PATTERN_FIRST and PATTERN_LAST defined (a range of kinds) only those kinds'
 // branches are compiled, so a draw of those kinds pays for them only;
 // without them the preprocessor keeps the whole chain of kinds as written.
+// PATTERN_STILL leaves out the animations, for surfaces that have none.
 #include "data/shader_pattern.h"
 
 const char *const PATTERN_FRAGMENT_SHADER = R"GLSL(
@@ -91,6 +92,11 @@ void main() {
     float fx = gl_FragCoord.x;
     float fy = gl_FragCoord.y;
 
+#ifdef PATTERN_STILL
+    // u_k.z is 0: p stays as it is, but is no longer a plain product the
+    // compiler may fold into what follows, just as after the animations.
+    p += u_k.zz;
+#else
     if (an >= 1.0) {
         float ph = h(floor(31.0 * v_c.rg + 17.0 * v_a.gb)) * 6.2832;
         vec2 c = floor(p) + 0.5;
@@ -101,6 +107,7 @@ void main() {
             p = p + normalize(dp + 0.0001) * 0.07 * sin(14.0 * length(dp) - 2.2 * t + ph);
         }
     }
+#endif
 
     float pat = 0.0;
     float acc = 0.0;
@@ -619,7 +626,9 @@ void main() {
     hm += u_k.z;
     hcol += vec3(u_k.z);
 #endif
+#ifndef PATTERN_STILL
     if (an > 2.5) acc *= 0.55 + 0.45 * sin(0.8 * t + h(floor(31.0 * v_c.rg)) * 6.2832);
+#endif
 
     float s = v_c.a;
     vec3 base = v_c.rgb;

@@ -1,7 +1,9 @@
 // The fragment shader of the pattern program (GLSL ES 1.00). It reads the
 // varyings v_c, v_a, v_t (vec4) and v_px (float) and the uniform u_k (vec4).
-// Compiled once as is (every kind) and once per group of kinds with
-// "#define PATTERN_FIRST a" and "#define PATTERN_LAST b" put before it.
+// Compiled once as is (every kind), once per group of kinds with
+// "#define PATTERN_FIRST a" and "#define PATTERN_LAST b" put before it, and
+// once per kind without the animations (first = last, "#define
+// PATTERN_STILL").
 #pragma once
 
 extern const char *const PATTERN_FRAGMENT_SHADER;

@@ -27,17 +27,21 @@ static void flat_tri_add(DrawListId id, int vertices) {
 static void warm_inputs_set() {
     draw_lists_reset();
     for (int id = 0; id < LIST_COUNT; id++) flat_tri_add((DrawListId)id, id == LIST_LINES ? 2 : 3);
-    if (pattern_list_reserve(3 * PATTERN_KINDS)) {
+    // Every kind still and animated: each still kind has a program, and the
+    // animated ones draw with their group's.
+    if (pattern_list_reserve(6 * PATTERN_KINDS)) {
         for (int k = 1; k <= PATTERN_KINDS; k++) {
-            for (int i = 0; i < 3; i++) {
-                PatternVertex &v = g_pattern_verts[g_pattern_count++];
-                memset(&v, 0, sizeof v);
-                v.x = WARM_TRI[i][0];
-                v.y = WARM_TRI[i][1];
-                v.depth = 0.5f;
-                v.w = 1.0f;
-                v.pattern = (float)k;
-                v.scale = 1.0f;
+            for (int animated = 0; animated < 2; animated++) {
+                for (int i = 0; i < 3; i++) {
+                    PatternVertex &v = g_pattern_verts[g_pattern_count++];
+                    memset(&v, 0, sizeof v);
+                    v.x = WARM_TRI[i][0];
+                    v.y = WARM_TRI[i][1];
+                    v.depth = 0.5f;
+                    v.w = 1.0f;
+                    v.pattern = (float)k + (animated ? 0.1f : 0.0f);
+                    v.scale = 1.0f;
+                }
             }
         }
     }

@@ -104,6 +104,17 @@ int pattern_vertex_kind(const PatternVertex &v) {
     return k > (float)PATTERN_KINDS ? PATTERN_KINDS : (int)k;
 }
 
+bool pattern_triangle_still(const PatternVertex *v) {
+    float k = floorf(v[0].pattern + 0.5f);
+    for (int i = 0; i < 3; i++) {
+        // The shader's animation number rounds (pattern - kind) x 10 to a
+        // whole number: within 0.04 of the kind it is 0 for every pixel.
+        float d = v[i].pattern - k;
+        if (!(d > -0.04f && d < 0.04f)) return false;
+    }
+    return true;
+}
+
 // Canvas tiles of 16 x 16 pixels, for the overlap test of the batching.
 constexpr int BATCH_TILE = 16;
 constexpr int BATCH_TILES_X = (CANVAS_W_MAX + BATCH_TILE - 1) / BATCH_TILE;
@@ -118,8 +129,8 @@ static int tile_clamp(float v, int n) {
 int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, bool by_kind, PatternVertex *out,
                         PatternBatch *batch, int32_t *tri_batch) {
     static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
-    int32_t group_last[PATTERN_KINDS];
-    for (int g = 0; g < PATTERN_KINDS; g++) group_last[g] = -1;
+    int32_t group_last[PATTERN_KINDS + PATTERN_GROUPS];
+    for (int g = 0; g < PATTERN_KINDS + PATTERN_GROUPS; g++) group_last[g] = -1;
     int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
     if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
     if (tiles_x < 1) tiles_x = 1;
@@ -139,7 +150,8 @@ int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w,
             for (int x = tx0; x <= tx1; x++)
                 if (tile_last[y][x] > lo) lo = tile_last[y][x];
         int kind = pattern_vertex_kind(v[0]);
-        int g = by_kind ? kind - 1 : pattern_group_of(kind);
+        int g = pattern_group_of(kind);
+        if (by_kind) g = pattern_triangle_still(v) ? kind - 1 : PATTERN_KINDS + g;
         int32_t b = group_last[g];
         if (b < lo || b < 0) {
             b = batches++;
@@ -197,17 +209,19 @@ static void pattern_list_draw() {
         g_pattern_batches = 1;
     } else {
         bool by_kind = g_pattern_kinds_built == 1;
-        const GlProgram *programs = by_kind ? g_prog_pattern_kind : g_prog_pattern_group;
         int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, by_kind, s_batched, s_batch,
                                     s_tri_batch);
         pattern_upload(s_batched, g_pattern_count / 3 * 3);
-        bool set[PATTERN_KINDS] = {};
+        bool set[PATTERN_KINDS + PATTERN_GROUPS] = {};
         for (int32_t i = 0; i < n; i++) {
             int g = s_batch[i].group;
+            const GlProgram &program = !by_kind             ? g_prog_pattern_group[g]
+                                       : g < PATTERN_KINDS ? g_prog_pattern_kind[g]
+                                                           : g_prog_pattern_group[g - PATTERN_KINDS];
             if (set[g]) {
-                program_use(programs[g]);
+                program_use(program);
             } else {
-                pattern_uniforms_set(programs[g]);
+                pattern_uniforms_set(program);
                 set[g] = true;
             }
             g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);

@@ -81,13 +81,18 @@ int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h
 int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects);
 // The kind a pattern vertex draws with, 1..57.
 int pattern_vertex_kind(const PatternVertex &v);
-// A run of pattern vertices drawn with one program: that of group `group`,
-// or with by_kind that of kind group + 1.
+// True when no pixel of the triangle can animate: its three vertices hold
+// one kind with no animation, well clear of the rounding between them.
+bool pattern_triangle_still(const PatternVertex *v);
+// A run of pattern vertices drawn with one program: with by_kind, the still
+// program of kind group + 1 (group < PATTERN_KINDS) or that of group group -
+// PATTERN_KINDS; else that of group `group`.
 struct PatternBatch {
     int32_t group, first, count;
 };
-// Regroups the pattern triangles into out as batches of one group (with
-// by_kind, of one kind) each, as few as the overlaps allow: a triangle never
+// Regroups the pattern triangles into out as batches of one program each
+// (with by_kind, a still triangle goes to its kind's still program and the
+// others to their group's), as few as the overlaps allow: a triangle never
 // moves ahead of an earlier one that may share a pixel with it (their
 // 16-pixel canvas tiles meet), so every pixel sees its triangles in list
 // order, whatever their depths, ties included. batch and tri_batch need room

@@ -74,10 +74,12 @@ static void program_make(GlProgram *prog, const char *vs, const char *fs, const 
     prog->u_px = g_gl.GetUniformLocation(p, "u_px");
 }
 
-// The pattern program compiled for kinds first..last only.
-static void pattern_range_make(GlProgram *prog, int first, int last) {
-    char define[80];
-    snprintf(define, sizeof define, "#define PATTERN_FIRST %d\n#define PATTERN_LAST %d\n", first, last);
+// The pattern program compiled for kinds first..last only, and without the
+// animations when still.
+static void pattern_range_make(GlProgram *prog, int first, int last, bool still) {
+    char define[100];
+    snprintf(define, sizeof define, "#define PATTERN_FIRST %d\n#define PATTERN_LAST %d\n%s", first, last,
+             still ? "#define PATTERN_STILL 1\n" : "");
     program_make(prog, PATTERN_VERTEX_SHADER, PATTERN_FRAGMENT_SHADER, define);
 }
 
@@ -93,12 +95,12 @@ void programs_build() {
     program_make(&g_prog_blur, FULLSCREEN_VERTEX_SHADER, BLUR_FRAGMENT_SHADER);
     program_make(&g_prog_grade_dry, FULLSCREEN_VERTEX_SHADER, COMPOSITE_FRAGMENT_SHADER, COMPOSITE_DRY_DEFINE);
     for (int g = 0; g < PATTERN_GROUPS; g++)
-        pattern_range_make(&g_prog_pattern_group[g], PATTERN_GROUP_KINDS[g][0], PATTERN_GROUP_KINDS[g][1]);
+        pattern_range_make(&g_prog_pattern_group[g], PATTERN_GROUP_KINDS[g][0], PATTERN_GROUP_KINDS[g][1], false);
     // A new context has none of the kind programs of an earlier one.
     g_pattern_kinds_built = 0;
 }
 
 void programs_build_kinds() {
-    for (int k = 1; k <= PATTERN_KINDS; k++) pattern_range_make(&g_prog_pattern_kind[k - 1], k, k);
+    for (int k = 1; k <= PATTERN_KINDS; k++) pattern_range_make(&g_prog_pattern_kind[k - 1], k, k, true);
     g_pattern_kinds_built = 1;
 }

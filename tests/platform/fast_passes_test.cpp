@@ -271,8 +271,9 @@ void pattern_quads_add(int kind, float depth_shift) {
     }
 }
 
-// Through the kind's own program, and through its group's as the first
-// frame draws before the kind programs are built.
+// Still and animated quads of each kind, through the kind's own still
+// program (the animated ones through their group's), and all through the
+// group's as the first frame draws before the kind programs are built.
 TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
     g_settings[SETTING_REALISM] = 0;
     g_settings[SETTING_NEON_TEXT] = 0;
@@ -285,7 +286,7 @@ TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
             g_pattern_kinds_built = by_kind;
             Pixels fast = draw(0);
             g_pattern_kinds_built = 1;
-            EXPECT_TRUE(general == fast) << "kind " << kind << (by_kind ? " in its own program: " : " in its group's: ")
+            EXPECT_TRUE(general == fast) << "kind " << kind << (by_kind ? ", programs by kind: " : ", by group: ")
                                          << first_difference(general, fast);
         }
     }
@@ -353,10 +354,15 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
          {{3.0f, 10, 10}, {8.0f, 200, 200}, {36.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
          {{0}, {1}, {2}, {3}, {4}},
          {0, 1, 5, 0, 1}},
-        {"by kind: one batch per kind where they are apart",
-         {{5.2f, 10, 10}, {10.0f, 100, 10}, {5.0f, 200, 10}, {60.0f, 10, 200}, {10.4f, 200, 200}, {57.0f, 300, 0}},
-         {{0, 2}, {1, 4}, {3, 5}},
-         {4, 9, 56},
+        {"by kind: a still triangle goes to its kind's program, an animated one to its group's",
+         {{5.0f, 10, 10}, {10.0f, 100, 10}, {5.0f, 200, 10}, {5.2f, 10, 200}, {3.1f, 200, 200}, {10.0f, 300, 100}},
+         {{0, 2}, {1, 5}, {3, 4}},
+         {4, 9, PATTERN_KINDS + 0},
+         true},
+        {"by kind: kinds past either end, and a pattern just off its kind",
+         {{60.0f, 10, 10}, {0.0f, 100, 10}, {4.03f, 200, 10}, {4.05f, 10, 200}},
+         {{0}, {1}, {2}, {3}},
+         {56, 0, 3, PATTERN_KINDS + 0},
          true},
         {"by kind: kinds of one group no longer share a batch where they meet",
          {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {2.0f, 11, 11}, {7.0f, 250, 150}},
@@ -391,6 +397,21 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
                 EXPECT_EQ(out[at + 3 * i].u, (float)c.batches[b][i]) << c.name << ", batch " << b;
             at += batch[b].count;
         }
+    }
+    struct StillCase {
+        float pattern[3];
+        bool still;
+    };
+    const float nan = std::nanf("");
+    const StillCase STILL[] = {
+        {{5.0f, 5.0f, 5.0f}, true},   {{5.0f, 5.03f, 4.97f}, true}, {{5.0f, 5.0f, 5.1f}, false},
+        {{5.0f, 6.0f, 5.0f}, false},  {{5.3f, 5.3f, 5.3f}, false},  {{nan, 5.0f, 5.0f}, false},
+        {{5.0f, 5.0f, nan}, false},   {{0.0f, 0.0f, 0.0f}, true},   {{4.96f, 4.96f, 4.96f}, true},
+    };
+    for (const StillCase &c : STILL) {
+        PatternVertex v[3] = {};
+        for (int i = 0; i < 3; i++) v[i].pattern = c.pattern[i];
+        EXPECT_EQ(pattern_triangle_still(v), c.still) << c.pattern[0] << " " << c.pattern[1] << " " << c.pattern[2];
     }
     PatternVertex zero = {};
     EXPECT_EQ(pattern_vertex_kind(zero), 1);
