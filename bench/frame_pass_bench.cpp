@@ -323,7 +323,7 @@ void frame_passes_measure(benchmark::State &state, int size, int general, bool c
         gl_window_close(&g);
         return;
     }
-    programs_build_kinds();   // as play draws from its second frame on
+    programs_build_kinds(PATTERN_KINDS);   // as play draws from its second frame on
     if (constant) programs_make_constant();
     g_passes_general = general ? GENERAL_ALL : 0;
     g_pass_done = on_pass_done;
@@ -388,10 +388,12 @@ BENCHMARK(BM_FrameFloor)->Arg(0)->Arg(1)->ArgName("size")->Unit(benchmark::kMill
 // frame that meets a program in a new state makes the driver compile it
 // there. Counters: build_ms (the
 // programs), warm_ms, first_x (the first frame / the steady mean), worst_x
-// (the slowest of the first 10 / the steady mean), steady_ms.
+// (the slowest of the first 10 / the steady mean), steady_ms; with the
+// warming, kinds_ms (the kind programs built and met, a group after each of
+// the first frames, in all) and kinds_worst_ms (the slowest of those steps).
 static void BM_FirstFrames(benchmark::State &state) {
     const int w = 1280, h = 720;
-    double warm_ms = 0.0, build_ms = 0.0, first = 0.0, worst = 0.0, steady = 0.0;
+    double warm_ms = 0.0, build_ms = 0.0, first = 0.0, worst = 0.0, steady = 0.0, kinds_ms = 0.0, kinds_worst = 0.0;
     int runs = 0;
     for (auto _ : state) {
         GlWindow g;
@@ -413,7 +415,18 @@ static void BM_FirstFrames(benchmark::State &state) {
             warm_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         }
         double ms[30];
+        bool kinds_done = !state.range(0);
         for (int f = 0; f < 30; f++) {
+            // As the game does after each frame once warmed: the next group
+            // of kind programs, timed apart from the frames.
+            if (f > 0 && !kinds_done) {
+                Clock::time_point k0 = Clock::now();
+                kinds_done = frame_warm_kinds();
+                s_finish();
+                double k = std::chrono::duration<double, std::milli>(Clock::now() - k0).count();
+                kinds_ms += k;
+                kinds_worst = std::max(kinds_worst, k);
+            }
             // The warming and the frames change some inputs.
             driving_scene(w, h);
             s_finish();
@@ -450,6 +463,8 @@ static void BM_FirstFrames(benchmark::State &state) {
     }
     state.counters["build_ms"] = build_ms / runs;
     state.counters["warm_ms"] = warm_ms / runs;
+    state.counters["kinds_ms"] = kinds_ms / runs;
+    state.counters["kinds_worst_ms"] = kinds_worst;
     state.counters["first_x"] = first / runs;
     state.counters["worst_x"] = worst / runs;
     state.counters["steady_ms"] = steady / runs;
@@ -469,7 +484,7 @@ static void BM_PatternKinds(benchmark::State &state) {
         gl_window_close(&g);
         return;
     }
-    programs_build_kinds();
+    programs_build_kinds(PATTERN_KINDS);
     std::vector<PatternVertex> all(g_pattern_verts, g_pattern_verts + g_pattern_count);
     g_pass_done = on_pass_done;
     // The pattern pass of the frame for these triangles, best of 5, in quads.

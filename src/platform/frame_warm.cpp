@@ -24,14 +24,15 @@ static void flat_tri_add(DrawListId id, int vertices) {
         list.v[list.count++] = {WARM_TRI[i % 3][0], WARM_TRI[i % 3][1], 0.5f, 200, 200, 200, 128};
 }
 
-static void warm_inputs_set() {
+// One small triangle of each kind first..last, still, and animated too when
+// asked (a still kind has a program of its own once built, an animated one
+// draws with its group's).
+static void warm_inputs_set(int first, int last, bool animated_too) {
     draw_lists_reset();
     for (int id = 0; id < LIST_COUNT; id++) flat_tri_add((DrawListId)id, id == LIST_LINES ? 2 : 3);
-    // Every kind still and animated: each still kind has a program, and the
-    // animated ones draw with their group's.
     if (pattern_list_reserve(6 * PATTERN_KINDS)) {
-        for (int k = 1; k <= PATTERN_KINDS; k++) {
-            for (int animated = 0; animated < 2; animated++) {
+        for (int k = first; k <= last; k++) {
+            for (int animated = 0; animated < (animated_too ? 2 : 1); animated++) {
                 for (int i = 0; i < 3; i++) {
                     PatternVertex &v = g_pattern_verts[g_pattern_count++];
                     memset(&v, 0, sizeof v);
@@ -66,8 +67,9 @@ static void warm_inputs_set() {
     g_logo_show = 1;
 }
 
-void frame_warm() {
-    if (g_pattern_kinds_built != 1) programs_build_kinds();
+// Warm frames with triangles of kinds first..last: frames 1 draws a dry one,
+// 2 a dry and a wet one.
+static void warm_frames(int first, int last, bool animated_too, int frames) {
     int32_t settings[SETTING_COUNT];
     memcpy(settings, g_settings, sizeof settings);
     float rain = g_weather_params[4], time = g_game_time;
@@ -82,8 +84,8 @@ void frame_warm() {
     g_screen_h = 47;
     // A dry frame and a wet one (rain 1 at time 0 gives a wet amount of
     // 0.225): the composite has a program for each.
-    for (int wet = 0; wet < 2; wet++) {
-        warm_inputs_set();
+    for (int wet = 0; wet < frames; wet++) {
+        warm_inputs_set(first, last, animated_too);
         g_weather_params[4] = wet ? 1.0f : 0.0f;
         g_game_time = 0.0f;
         g_logo_paused = (uint8_t)wet;
@@ -102,4 +104,15 @@ void frame_warm() {
     g_sky_dirty = 0;
     draw_lists_reset();
     for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
+}
+
+void frame_warm() { warm_frames(1, PATTERN_KINDS, true, 2); }
+
+bool frame_warm_kinds() {
+    int first = g_pattern_kinds_built + 1;
+    if (first > PATTERN_KINDS) return true;
+    int last = PATTERN_GROUP_KINDS[pattern_group_of(first)][1];
+    programs_build_kinds(last);
+    warm_frames(first, last, false, 1);
+    return g_pattern_kinds_built >= PATTERN_KINDS;
 }

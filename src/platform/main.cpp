@@ -260,7 +260,7 @@ static bool main_loop() {
     const bool log_every_second = getenv("VK_LOG") != nullptr;
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
-    bool warmed = false;
+    bool warmed = false, kinds_warmed = false;
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
@@ -301,10 +301,13 @@ static bool main_loop() {
             g_quit = 1;
         }
         // Once the first frame is up: every program meets its pass state, so
-        // that no later frame waits for the driver to compile one.
+        // that no later frame waits for the driver to compile one; then the
+        // kind programs are built and met, a group of kinds a frame.
         if (!warmed && g_quit != 1) {
             frame_warm();
             warmed = true;
+        } else if (warmed && !kinds_warmed && g_quit != 1) {
+            kinds_warmed = frame_warm_kinds();
         }
     }
     return shot_ok;

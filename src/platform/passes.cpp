@@ -126,8 +126,8 @@ static int tile_clamp(float v, int n) {
     return t >= n ? n - 1 : t;
 }
 
-int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, bool by_kind, PatternVertex *out,
-                        PatternBatch *batch, int32_t *tri_batch) {
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, int kinds_built,
+                        PatternVertex *out, PatternBatch *batch, int32_t *tri_batch) {
     static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
     int32_t group_last[PATTERN_KINDS + PATTERN_GROUPS];
     for (int g = 0; g < PATTERN_KINDS + PATTERN_GROUPS; g++) group_last[g] = -1;
@@ -151,7 +151,7 @@ int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w,
                 if (tile_last[y][x] > lo) lo = tile_last[y][x];
         int kind = pattern_vertex_kind(v[0]);
         int g = pattern_group_of(kind);
-        if (by_kind) g = pattern_triangle_still(v) ? kind - 1 : PATTERN_KINDS + g;
+        if (kinds_built > 0) g = kind <= kinds_built && pattern_triangle_still(v) ? kind - 1 : PATTERN_KINDS + g;
         int32_t b = group_last[g];
         if (b < lo || b < 0) {
             b = batches++;
@@ -208,9 +208,9 @@ static void pattern_list_draw() {
         g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
         g_pattern_batches = 1;
     } else {
-        bool by_kind = g_pattern_kinds_built == 1;
-        int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, by_kind, s_batched, s_batch,
-                                    s_tri_batch);
+        bool by_kind = g_pattern_kinds_built > 0;
+        int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, g_pattern_kinds_built, s_batched,
+                                    s_batch, s_tri_batch);
         pattern_upload(s_batched, g_pattern_count / 3 * 3);
         bool set[PATTERN_KINDS + PATTERN_GROUPS] = {};
         for (int32_t i = 0; i < n; i++) {

@@ -84,20 +84,21 @@ int pattern_vertex_kind(const PatternVertex &v);
 // True when no pixel of the triangle can animate: its three vertices hold
 // one kind with no animation, well clear of the rounding between them.
 bool pattern_triangle_still(const PatternVertex *v);
-// A run of pattern vertices drawn with one program: with by_kind, the still
-// program of kind group + 1 (group < PATTERN_KINDS) or that of group group -
-// PATTERN_KINDS; else that of group `group`.
+// A run of pattern vertices drawn with one program: when kinds are built,
+// the still program of kind group + 1 (group < PATTERN_KINDS) or that of
+// group group - PATTERN_KINDS; else that of group `group`.
 struct PatternBatch {
     int32_t group, first, count;
 };
 // Regroups the pattern triangles into out as batches of one program each
-// (with by_kind, a still triangle goes to its kind's still program and the
-// others to their group's), as few as the overlaps allow: a triangle never
+// (with kinds 1 to kinds_built built, a still triangle of those kinds goes to
+// its kind's still program and the others to their group's), as few as the
+// overlaps allow: a triangle never
 // moves ahead of an earlier one that may share a pixel with it (their
 // 16-pixel canvas tiles meet), so every pixel sees its triangles in list
 // order, whatever their depths, ties included. batch and tri_batch need room
 // for count / 3 entries. Returns the number of batches.
-int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, bool by_kind, PatternVertex *out,
-                        PatternBatch *batch, int32_t *tri_batch);
+int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, int kinds_built,
+                        PatternVertex *out, PatternBatch *batch, int32_t *tri_batch);
 // The batches the last frame's pattern list was drawn in.
 extern int32_t g_pattern_batches;

@@ -100,7 +100,10 @@ void programs_build() {
     g_pattern_kinds_built = 0;
 }
 
-void programs_build_kinds() {
-    for (int k = 1; k <= PATTERN_KINDS; k++) pattern_range_make(&g_prog_pattern_kind[k - 1], k, k, true);
-    g_pattern_kinds_built = 1;
+void programs_build_kinds(int last) {
+    if (last > PATTERN_KINDS) last = PATTERN_KINDS;
+    for (int k = g_pattern_kinds_built + 1; k <= last; k++) {
+        pattern_range_make(&g_prog_pattern_kind[k - 1], k, k, true);
+        g_pattern_kinds_built = k;
+    }
 }

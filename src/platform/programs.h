@@ -31,8 +31,8 @@ extern GlProgram g_prog_grade_dry;
 // The pattern program for one group of kinds only.
 extern GlProgram g_prog_pattern_group[PATTERN_GROUPS];
 // The pattern program for one kind only, without the animations (kind k at
-// k - 1), once built; 1 when they are, 0 in a context that has not built
-// them.
+// k - 1), for the kinds built so far: 1 to g_pattern_kinds_built (0 in a
+// context that has built none).
 extern GlProgram g_prog_pattern_kind[PATTERN_KINDS];
 extern int g_pattern_kinds_built;
 
@@ -41,10 +41,11 @@ extern int g_pattern_kinds_built;
 GLuint program_build(const char *vertex_source, const char *fragment_source);
 // Builds the nine in order, then the variants, and looks up their uniforms.
 void programs_build();
-// Builds the program of every pattern kind. A software renderer runs all the
-// code a program holds on every pixel it draws, every kind and the
-// animations, so a still surface is cheapest in its kind's own program
-// without them; with 57 of them to link, they are built once the first frame
-// is up, and the group programs draw until then. Animated surfaces, a few,
-// keep their group's program.
-void programs_build_kinds();
+// Builds the programs of the pattern kinds after those built so far, up to
+// kind last. A software renderer runs all the code a program holds on every
+// pixel it draws, every kind and the animations, so a still surface is
+// cheapest in its kind's own program without them; with 57 of them to link,
+// they are built a few at a time once the first frame is up, and the group
+// programs draw the kinds not built yet. Animated surfaces, a few, keep their
+// group's program.
+void programs_build_kinds(int last);

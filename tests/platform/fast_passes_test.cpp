@@ -22,6 +22,7 @@
 #include "models/rng.h"
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
+#include "platform/frame_warm.h"
 #include "platform/gl_api.h"
 #include "platform/passes.h"
 #include "platform/programs.h"
@@ -65,7 +66,7 @@ protected:
         s_context = SDL_GL_CreateContext(s_window);
         if (!s_context || gl_load() != 0) return;
         programs_build();
-        programs_build_kinds();   // as play has them from its second frame
+        programs_build_kinds(PATTERN_KINDS);   // as play has them after its first frames
         textures_create();
         canvas_images_alloc();
         g_screen_w = W;
@@ -110,7 +111,7 @@ protected:
         g_debug_flags = 0;
     }
     void TearDown() override {
-        g_pattern_kinds_built = 1;
+        g_pattern_kinds_built = PATTERN_KINDS;
         memcpy(g_settings, saved_settings, sizeof saved_settings);
         memcpy(g_weather_params, saved_weather, sizeof saved_weather);
         g_game_time = saved_time;
@@ -283,9 +284,9 @@ TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
             clear_inputs();
             pattern_quads_add(kind, 0.0f);
             Pixels general = draw(GENERAL_ALL);
-            g_pattern_kinds_built = by_kind;
+            g_pattern_kinds_built = by_kind ? PATTERN_KINDS : 0;
             Pixels fast = draw(0);
-            g_pattern_kinds_built = 1;
+            g_pattern_kinds_built = PATTERN_KINDS;
             EXPECT_TRUE(general == fast) << "kind " << kind << (by_kind ? ", programs by kind: " : ", by group: ")
                                          << first_difference(general, fast);
         }
@@ -325,8 +326,8 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
         const char *name;
         std::vector<Tri> tris;
         std::vector<std::vector<int>> batches;   // triangle numbers per batch
-        std::vector<int> groups;   // the batches' programs: groups, or with by_kind kinds - 1
-        bool by_kind = false;
+        std::vector<int> groups;   // the batches' programs: groups, or once kinds are built kinds - 1
+        int kinds_built = 0;
     };
     ASSERT_EQ(pattern_group_of(1), 0);
     ASSERT_EQ(pattern_group_of(7), 0);
@@ -358,17 +359,22 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
          {{5.0f, 10, 10}, {10.0f, 100, 10}, {5.0f, 200, 10}, {5.2f, 10, 200}, {3.1f, 200, 200}, {10.0f, 300, 100}},
          {{0, 2}, {1, 5}, {3, 4}},
          {4, 9, PATTERN_KINDS + 0},
-         true},
+         PATTERN_KINDS},
         {"by kind: kinds past either end, and a pattern just off its kind",
          {{60.0f, 10, 10}, {0.0f, 100, 10}, {4.03f, 200, 10}, {4.05f, 10, 200}},
          {{0}, {1}, {2}, {3}},
          {56, 0, 3, PATTERN_KINDS + 0},
-         true},
+         PATTERN_KINDS},
+        {"by kind, kinds 1 to 7 built: the others still draw with their group's",
+         {{7.0f, 10, 10}, {8.0f, 100, 10}, {9.0f, 200, 10}, {2.0f, 10, 200}},
+         {{0}, {1, 2}, {3}},
+         {6, PATTERN_KINDS + 1, 1},
+         7},
         {"by kind: kinds of one group no longer share a batch where they meet",
          {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {2.0f, 11, 11}, {7.0f, 250, 150}},
          {{0}, {1, 4}, {2}, {3}},
          {1, 6, 29, 1},
-         true},
+         PATTERN_KINDS},
     };
     for (const Case &c : CASES) {
         std::vector<PatternVertex> in(3 * c.tris.size());
@@ -385,7 +391,7 @@ TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
         std::vector<PatternVertex> out(in.size());
         std::vector<PatternBatch> batch(c.tris.size());
         std::vector<int32_t> tri_batch(c.tris.size());
-        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, c.by_kind, out.data(), batch.data(),
+        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, c.kinds_built, out.data(), batch.data(),
                                     tri_batch.data());
         ASSERT_EQ(n, (int32_t)c.batches.size()) << c.name;
         int32_t at = 0;
@@ -699,6 +705,37 @@ TEST_F(FastPasses, DrivingAndMenuFramesDrawAsTheGeneralPath) {
     g_page = PAGE_GRAPHICS;
     game_frames(3);
     expect_same_both_ways("the graphics page");
+}
+
+// As a new context starts: no kind programs until the warming after the
+// first frame, then one group of kinds a frame, and the frame drawn with
+// them is the general path's.
+TEST_F(FastPasses, KindProgramsComeAGroupAFrameAfterTheWarming) {
+    g_pattern_kinds_built = 0;
+    int screen[2] = {g_screen_w, g_screen_h};
+    frame_warm();
+    EXPECT_EQ(g_pattern_kinds_built, 0);
+    int calls = 0;
+    bool done = false;
+    while (!done && calls < 20) {
+        int before = g_pattern_kinds_built;
+        done = frame_warm_kinds();
+        calls++;
+        int group = pattern_group_of(before + 1);
+        EXPECT_EQ(g_pattern_kinds_built, PATTERN_GROUP_KINDS[group][1]) << "call " << calls;
+        EXPECT_EQ(done, g_pattern_kinds_built == PATTERN_KINDS);
+    }
+    EXPECT_EQ(calls, PATTERN_GROUPS);
+    EXPECT_TRUE(frame_warm_kinds()) << "nothing left to build";
+    EXPECT_EQ(g_pattern_kinds_built, PATTERN_KINDS);
+    EXPECT_EQ(g_screen_w, screen[0]);
+    EXPECT_EQ(g_screen_h, screen[1]);
+
+    g_settings[SETTING_NEON_TEXT] = 1;
+    g_settings[SETTING_REALISM] = 1;
+    g_page = PAGE_DRIVING;
+    game_frames(5);
+    expect_same_both_ways("driving with the kind programs just built");
 }
 
 }  // namespace
