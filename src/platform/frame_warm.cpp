@@ -67,15 +67,16 @@ static void warm_inputs_set(int first, int last, bool animated_too) {
     g_logo_show = 1;
 }
 
-// Warm frames with triangles of kinds first..last: frames 1 draws a dry one,
-// 2 a dry and a wet one.
+// Warm frames with triangles of kinds first..last: frames 2 draws a dry one
+// and a wet one with Realism on; 1 a dry one with Realism off, which is all
+// the pattern list needs and leaves the Realism storage at the screen's size.
 static void warm_frames(int first, int last, bool animated_too, int frames) {
     int32_t settings[SETTING_COUNT];
     memcpy(settings, g_settings, sizeof settings);
     float rain = g_weather_params[4], time = g_game_time;
     uint8_t paused = g_logo_paused;
     int screen_w = g_screen_w, screen_h = g_screen_h;
-    g_settings[SETTING_REALISM] = 1;
+    g_settings[SETTING_REALISM] = frames > 1 ? 1 : 0;
     g_settings[SETTING_NEON_TEXT] = 1;
     // A small viewport keeps the full-screen steps cheap. Neither side is a
     // power of two, like the screens: the driver compiles texture reads of
