@@ -10,9 +10,11 @@ using namespace game_test;
 
 namespace {
 
+// The car moves by the real time between frames, so the drive is long
+// enough in frames for a fast renderer too.
 Ppm drive_shot(const TempHome &home, bool gas) {
-    std::vector<std::string> env = {"VK_DRIVE=1", "VK_FRAMES=90", "VK_SCENE=0.5,0,0"};
-    if (gas) env.push_back("VK_GAS=90");
+    std::vector<std::string> env = {"VK_DRIVE=1", "VK_FRAMES=240", "VK_SCENE=0.5,0,0"};
+    if (gas) env.push_back("VK_GAS=240");
     settings_pin(home);
     RunResult r = run_game(home, env, 60);
     EXPECT_EQ(r.exit_code, 0) << r.log;
