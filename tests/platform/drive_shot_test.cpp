@@ -11,7 +11,7 @@ using namespace game_test;
 namespace {
 
 // The car moves by the real time between frames, so the drive is long
-// enough in frames for a fast renderer too.
+// enough in frames for a faster renderer too.
 Ppm drive_shot(const TempHome &home, bool gas) {
     std::vector<std::string> env = {"VK_DRIVE=1", "VK_FRAMES=240", "VK_SCENE=0.5,0,0"};
     if (gas) env.push_back("VK_GAS=240");
@@ -39,8 +39,9 @@ TEST(DriveShot, GasMovesTheCarAlongTheRoad) {
     Ppm still = drive_shot(still_home, false);
     Ppm moved = drive_shot(gas_home, true);
     ASSERT_TRUE(still.ok && moved.ok);
-    // The ground and the roadside have moved past: most of the lower half of
-    // the picture differs.
+    // The ground and the roadside have moved past. How much of the lower
+    // half differs depends on where the drive ends (a fifth to all of it in
+    // runs here); between two standing shots it is well under 1 %.
     long differ = 0, total = 0;
     for (int y = 250; y < 470; y += 2)
         for (int x = 0; x < 640; x += 2) {
@@ -48,7 +49,7 @@ TEST(DriveShot, GasMovesTheCarAlongTheRoad) {
             const uint8_t *a = still.at(x, y), *b = moved.at(x, y);
             differ += abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2]) > 30;
         }
-    EXPECT_GT(differ * 5, total) << differ << " of " << total;
+    EXPECT_GT(differ * 20, total) << differ << " of " << total;
     // The speed digits of the HUD read differently: "0" standing.
     long changed = 0;
     for (int y = 6; y < 38; y++)
