@@ -293,18 +293,8 @@ void programs_make_constant() {
     for (GlProgram &p : g_prog_pattern_group) all.push_back({&p, PATTERN_VERTEX_SHADER});
     for (GlProgram &p : g_prog_pattern_kind) all.push_back({&p, PATTERN_VERTEX_SHADER});
     for (const Rebuild &r : all) {
-        GLuint id = program_build(r.vs, CONSTANT_FS);
-        GlProgram &p = *r.prog;
-        p.id = id;
-        p.u_sc = g_gl.GetUniformLocation(id, "u_sc");
-        p.u_tex = g_gl.GetUniformLocation(id, "u_tex");
-        p.u_col = g_gl.GetUniformLocation(id, "u_col");
-        p.u_fog = g_gl.GetUniformLocation(id, "u_fog");
-        p.u_k = g_gl.GetUniformLocation(id, "u_k");
-        p.u_p = g_gl.GetUniformLocation(id, "u_p");
-        p.u_q = g_gl.GetUniformLocation(id, "u_q");
-        p.u_glow = g_gl.GetUniformLocation(id, "u_glow");
-        p.u_px = g_gl.GetUniformLocation(id, "u_px");
+        r.prog->id = program_build(r.vs, CONSTANT_FS);
+        program_uniforms_find(r.prog);
     }
 }
 

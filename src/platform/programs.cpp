@@ -60,8 +60,7 @@ GLuint program_build(const char *vertex_source, const char *fragment_source) {
     return program_build_with(vertex_source, nullptr, fragment_source);
 }
 
-static void program_make(GlProgram *prog, const char *vs, const char *fs, const char *fs_prefix = nullptr) {
-    prog->id = program_build_with(vs, fs_prefix, fs);
+void program_uniforms_find(GlProgram *prog) {
     GLuint p = prog->id;
     prog->u_sc = g_gl.GetUniformLocation(p, "u_sc");
     prog->u_tex = g_gl.GetUniformLocation(p, "u_tex");
@@ -72,6 +71,11 @@ static void program_make(GlProgram *prog, const char *vs, const char *fs, const 
     prog->u_q = g_gl.GetUniformLocation(p, "u_q");
     prog->u_glow = g_gl.GetUniformLocation(p, "u_glow");
     prog->u_px = g_gl.GetUniformLocation(p, "u_px");
+}
+
+static void program_make(GlProgram *prog, const char *vs, const char *fs, const char *fs_prefix = nullptr) {
+    prog->id = program_build_with(vs, fs_prefix, fs);
+    program_uniforms_find(prog);
 }
 
 // The pattern program compiled for kinds first..last only, and without the

@@ -39,6 +39,8 @@ extern int g_pattern_kinds_built;
 // Builds one program; compile and link errors are logged, and the handle is
 // returned whatever the status.
 GLuint program_build(const char *vertex_source, const char *fragment_source);
+// Looks up the uniform locations of prog->id.
+void program_uniforms_find(GlProgram *prog);
 // Builds the nine in order, then the variants, and looks up their uniforms.
 void programs_build();
 // Builds the programs of the pattern kinds after those built so far, up to
