@@ -16,6 +16,7 @@
 #include "game/weather.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "ui/input.h"
 #include "ui/text.h"
 #include "ui/ui_services.h"
@@ -85,10 +86,9 @@ protected:
         LivingTest::TearDown();
     }
 
-    // One main-loop frame: fresh lists and a clear overlay, then the game.
+    // One main-loop frame: fresh frame inputs, then the game.
     void frame(float dt) {
-        draw_lists_reset();
-        for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
+        frame_inputs_reset();
         frame_update(dt);
     }
     void key_hold(uint16_t sc, bool held = true) { keys[sc] = held ? 1 : 0; }

@@ -30,6 +30,7 @@
 #include "render/canvas.h"
 #include "render/chest_marker.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/mesh.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
@@ -124,11 +125,7 @@ protected:
     // One game frame on the current page, as the main loop runs it.
     static void game_frames(int n) {
         for (int i = 0; i < n; i++) {
-            draw_lists_reset();
-            g_sky_dirty = 0;
-            g_overlay_dimmed = 0;
-            g_flash = 0;
-            for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+            frame_inputs_reset();
             frame_update(1.0f / 30.0f);
         }
     }
@@ -203,13 +200,9 @@ protected:
     }
 
     static void clear_inputs() {
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_flash = 0;
+        frame_inputs_reset();
         g_logo_show = 0;
-        g_overlay_dimmed = 0;
         g_fog_rgb = 0x405060;
-        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
     }
 
     // A backdrop of flat quads in several colours, some bright enough to bloom.

@@ -16,6 +16,7 @@
 #include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 
@@ -60,12 +61,8 @@ protected:
         g_settings[SETTING_NEON_TEXT] = 0;
         g_debug_flags = 0;
         g_fog_rgb = 0x3366CC;
-        g_sky_dirty = 0;
-        g_flash = 0;
+        frame_inputs_reset();
         g_logo_show = 0;
-        g_overlay_dimmed = 0;
-        draw_lists_reset();
-        fill_overlay(0, 0, g_canvas_w, CANVAS_H, OVERLAY_CLEAR);
     }
     void TearDown() override {
         memcpy(g_settings, saved_settings, sizeof saved_settings);
