@@ -7,8 +7,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,23 +24,15 @@
 #include "persist/store_stock.h"
 #include "persist/world_files.h"
 #include "render/canvas.h"
+#include "support/file_text.h"
 #include "ui/page_state.h"
 
 namespace persist_test {
 
 namespace fs = std::filesystem;
 
-inline std::string file_text(const fs::path &p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void file_write(const fs::path &p, const std::string &text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
+using test_files::file_text;
+using test_files::file_write;
 
 inline void settings_text_parse(const std::string &text) {
     std::vector<char> buf(text.begin(), text.end());
