@@ -25,6 +25,7 @@
 #include "persist/world_files.h"
 #include "render/canvas.h"
 #include "support/file_text.h"
+#include "support/state_keeper.h"
 #include "ui/page_state.h"
 
 namespace persist_test {
@@ -39,29 +40,6 @@ inline void settings_text_parse(const std::string &text) {
     buf.push_back(0);
     kv_parse(buf.data());
 }
-
-// Copies of globals, written back in reverse order.
-class StateKeeper {
-public:
-    template <typename T>
-    void keep(T &g) {
-        Saved s{&g, sizeof g, std::vector<unsigned char>(sizeof g)};
-        memcpy(s.bytes.data(), &g, sizeof g);
-        saved_.push_back(std::move(s));
-    }
-    void restore() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) memcpy(it->at, it->bytes.data(), it->size);
-        saved_.clear();
-    }
-
-private:
-    struct Saved {
-        void *at;
-        size_t size;
-        std::vector<unsigned char> bytes;
-    };
-    std::vector<Saved> saved_;
-};
 
 class PersistTest : public ::testing::Test {
 protected:
