@@ -151,7 +151,7 @@ void driving_scene_build(int w, int h) {
     g_line_width = by_height < 1.0f ? 1.0f : by_height;
     g_driving = 0;
     g_saved_valid = 0;
-    g_test_env_cache[1] = 0;
+    g_test_env_cache[TEST_ENV_HAND] = 0;
     pass_first_drive();
     // Late morning, clear weather, no clock or weather changes.
     g_time_of_day = 0.92f;

@@ -39,10 +39,10 @@ protected:
         memset(g_virtual_keys, 0, sizeof g_virtual_keys);
         memset(g_action_keys, 0, sizeof g_action_keys);
         memcpy(saved_env_, g_test_env_cache, sizeof saved_env_);
-        g_test_env_cache[0] = 0;   // no automatic gas
-        g_test_env_cache[1] = 0;   // no handbrake tag
-        g_test_env_cache[2] = 0;   // no automatic rockets
-        g_test_env_cache[3] = 1;
+        g_test_env_cache[TEST_ENV_GAS] = 0;   // no automatic gas
+        g_test_env_cache[TEST_ENV_HAND] = 0;   // no handbrake tag
+        g_test_env_cache[TEST_ENV_FIRE] = 0;   // no automatic rockets
+        g_test_env_cache[TEST_ENV_ROCKET_SIDE] = 1;
         g_cam_smooth = CameraSmooth{};
         g_car_tuning[7] = 1;
         g_car_hit_time = 0.0f;
@@ -106,5 +106,5 @@ private:
         kept_.keep(g_current_biome);
     }
     StateKeeper kept_;
-    int32_t saved_env_[4] = {};
+    int32_t saved_env_[TEST_ENV_SLOTS] = {};
 };
