@@ -45,6 +45,7 @@
 #include "render/canvas.h"
 #include "render/chest_marker.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/mesh.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
@@ -150,7 +151,7 @@ void driving_scene_build(int w, int h) {
     g_line_width = by_height < 1.0f ? 1.0f : by_height;
     g_driving = 0;
     g_saved_valid = 0;
-    g_test_env_cache[1] = 0;
+    g_test_env_cache[TEST_ENV_HAND] = 0;
     pass_first_drive();
     // Late morning, clear weather, no clock or weather changes.
     g_time_of_day = 0.92f;
@@ -162,11 +163,7 @@ void driving_scene_build(int w, int h) {
     g_settings[SETTING_WEATHER] = 0;
     g_game_time = 0.0f;
     for (int i = 0; i < 90; i++) {
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_overlay_dimmed = 0;
-        g_flash = 0;
-        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+        frame_inputs_reset();
         frame_update(1.0f / 30.0f);
     }
 }

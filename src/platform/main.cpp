@@ -28,7 +28,7 @@
 #include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/chest_marker.h"
-#include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/frame_meter.h"
 #include "render/loop_rules.h"
 #include "render/mesh.h"
@@ -273,12 +273,7 @@ static bool main_loop() {
         g_perf_frame = now;
         if (g_controls_msg_time > 0.0f) g_controls_msg_time -= dt;
 
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_overlay_dimmed = 0;
-        g_flash = 0;
-        for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
-
+        frame_inputs_reset();
         frame_update(dt);
         frame_meter_draw();
         uint64_t passes_start = SDL_GetPerformanceCounter();

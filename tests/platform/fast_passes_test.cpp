@@ -30,6 +30,7 @@
 #include "render/canvas.h"
 #include "render/chest_marker.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/mesh.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
@@ -40,31 +41,21 @@
 #include "world/terrain_cache.h"
 #include "world/traffic.h"
 #include "world/world_sim.h"
+#include "pass_gl.h"
 #include "pass_world.h"
 
 namespace {
 
 constexpr int W = 640, H = 480;
 
-SDL_Window *s_window = nullptr;
-SDL_GLContext s_context = nullptr;
+PassGl s_gl;
 
 using Pixels = std::vector<uint8_t>;
 
 class FastPasses : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-        SDL_SetHint("SDL_OPENGL_ES_DRIVER", "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        gl_context_attributes(4);
-        s_window = SDL_CreateWindow("fast passes", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        if (!s_window) return;
-        s_context = SDL_GL_CreateContext(s_window);
-        if (!s_context || gl_load() != 0) return;
+        if (!pass_gl_open(&s_gl, "fast passes", W, H, 4)) return;
         programs_build();
         programs_build_kinds(PATTERN_KINDS);   // as play has them after its first frames
         textures_create();
@@ -75,11 +66,7 @@ protected:
         world_start();
     }
     static void TearDownTestSuite() {
-        if (s_context) SDL_GL_DeleteContext(s_context);
-        if (s_window) SDL_DestroyWindow(s_window);
-        s_context = nullptr;
-        s_window = nullptr;
-        SDL_Quit();
+        pass_gl_close(&s_gl);
     }
 
     // The start-up of the game (without its files) and the first drive, so
@@ -102,7 +89,7 @@ protected:
     int32_t saved_page;
 
     void SetUp() override {
-        ASSERT_NE(s_context, nullptr) << SDL_GetError();
+        ASSERT_NE(s_gl.context, nullptr) << SDL_GetError();
         memcpy(saved_settings, g_settings, sizeof saved_settings);
         memcpy(saved_weather, g_weather_params, sizeof saved_weather);
         saved_time = g_game_time;
@@ -124,11 +111,7 @@ protected:
     // One game frame on the current page, as the main loop runs it.
     static void game_frames(int n) {
         for (int i = 0; i < n; i++) {
-            draw_lists_reset();
-            g_sky_dirty = 0;
-            g_overlay_dimmed = 0;
-            g_flash = 0;
-            for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+            frame_inputs_reset();
             frame_update(1.0f / 30.0f);
         }
     }
@@ -203,13 +186,9 @@ protected:
     }
 
     static void clear_inputs() {
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_flash = 0;
+        frame_inputs_reset();
         g_logo_show = 0;
-        g_overlay_dimmed = 0;
         g_fog_rgb = 0x405060;
-        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
     }
 
     // A backdrop of flat quads in several colours, some bright enough to bloom.
