@@ -53,8 +53,14 @@ enum GeneralPath : int32_t {
     GENERAL_NEON = 4,
     GENERAL_OVERLAY = 8,
     GENERAL_GLOW = 16,
-    GENERAL_ALL = 31,
+    // Counts on from the last bit: a bit added above moves it.
+    GENERAL_LAST_PLUS_ONE
 };
+constexpr int32_t GENERAL_ALL = GENERAL_PATTERN | GENERAL_COMPOSITE | GENERAL_NEON | GENERAL_OVERLAY | GENERAL_GLOW;
+// Every bit up to the last is in GENERAL_ALL, so that drawing with it draws
+// every path the general way: a new bit left out of it would compare its fast
+// path with itself.
+static_assert(GENERAL_ALL == 2 * (GENERAL_LAST_PLUS_ONE - 1) - 1, "GENERAL_ALL holds every bit");
 extern int32_t g_passes_general;
 
 struct GlProgram;
