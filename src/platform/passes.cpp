@@ -1,5 +1,6 @@
 #include "platform/passes.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,6 +11,8 @@
 #include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
+#include "render/ink_rects.h"
+#include "render/pattern_batches.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "world/clamp.h"
@@ -98,87 +101,15 @@ static void pattern_upload(const PatternVertex *verts, int32_t count) {
     g_gl.EnableVertexAttribArray(ATTR_T);
 }
 
-int pattern_vertex_kind(const PatternVertex &v) {
-    float k = floorf(v.pattern + 0.5f);
-    if (!(k >= 1.0f)) return 1;
-    return k > (float)PATTERN_KINDS ? PATTERN_KINDS : (int)k;
+// The program of each batch key: the kinds' still programs, then the groups'.
+using PatternBatchPrograms = std::array<const GlProgram *, PATTERN_BATCH_KEYS>;
+static constexpr PatternBatchPrograms pattern_batch_programs() {
+    PatternBatchPrograms t = {};
+    for (int k = 0; k < PATTERN_KINDS; k++) t[k] = &g_prog_pattern_kind[k];
+    for (int g = 0; g < PATTERN_GROUPS; g++) t[PATTERN_KINDS + g] = &g_prog_pattern_group[g];
+    return t;
 }
-
-bool pattern_triangle_still(const PatternVertex *v) {
-    float k = floorf(v[0].pattern + 0.5f);
-    for (int i = 0; i < 3; i++) {
-        // The shader's animation number rounds (pattern - kind) x 10 to a
-        // whole number: within 0.04 of the kind it is 0 for every pixel.
-        float d = v[i].pattern - k;
-        if (!(d > -0.04f && d < 0.04f)) return false;
-    }
-    return true;
-}
-
-// Canvas tiles of 16 x 16 pixels, for the overlap test of the batching.
-constexpr int BATCH_TILE = 16;
-constexpr int BATCH_TILES_X = (CANVAS_W_MAX + BATCH_TILE - 1) / BATCH_TILE;
-constexpr int BATCH_TILES_Y = (CANVAS_H + BATCH_TILE - 1) / BATCH_TILE;
-
-static int tile_clamp(float v, int n) {
-    if (!(v >= 0.0f)) return 0;
-    int t = (int)(v / (float)BATCH_TILE);
-    return t >= n ? n - 1 : t;
-}
-
-int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, int kinds_built,
-                        PatternVertex *out, PatternBatch *batch, int32_t *tri_batch) {
-    static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
-    int32_t group_last[PATTERN_KINDS + PATTERN_GROUPS];
-    for (int g = 0; g < PATTERN_KINDS + PATTERN_GROUPS; g++) group_last[g] = -1;
-    int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
-    if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
-    if (tiles_x < 1) tiles_x = 1;
-    for (int y = 0; y < BATCH_TILES_Y; y++)
-        for (int x = 0; x < tiles_x; x++) tile_last[y][x] = -1;
-    int32_t tris = count / 3, batches = 0;
-    for (int32_t t = 0; t < tris; t++) {
-        const PatternVertex *v = verts + 3 * t;
-        float x0 = fminf(v[0].x, fminf(v[1].x, v[2].x)), x1 = fmaxf(v[0].x, fmaxf(v[1].x, v[2].x));
-        float y0 = fminf(v[0].y, fminf(v[1].y, v[2].y)), y1 = fmaxf(v[0].y, fmaxf(v[1].y, v[2].y));
-        int tx0 = tile_clamp(x0, tiles_x), tx1 = tile_clamp(x1, tiles_x);
-        int ty0 = tile_clamp(y0, BATCH_TILES_Y), ty1 = tile_clamp(y1, BATCH_TILES_Y);
-        // Every earlier triangle that may share a pixel with this one is in
-        // a batch at or below lo, and an earlier place in that batch.
-        int32_t lo = -1;
-        for (int y = ty0; y <= ty1; y++)
-            for (int x = tx0; x <= tx1; x++)
-                if (tile_last[y][x] > lo) lo = tile_last[y][x];
-        int kind = pattern_vertex_kind(v[0]);
-        int g = pattern_group_of(kind);
-        if (kinds_built > 0) g = kind <= kinds_built && pattern_triangle_still(v) ? kind - 1 : PATTERN_KINDS + g;
-        int32_t b = group_last[g];
-        if (b < lo || b < 0) {
-            b = batches++;
-            batch[b].group = g;
-            batch[b].first = 0;
-            batch[b].count = 0;
-            group_last[g] = b;
-        }
-        tri_batch[t] = b;
-        batch[b].count += 3;
-        for (int y = ty0; y <= ty1; y++)
-            for (int x = tx0; x <= tx1; x++)
-                if (tile_last[y][x] < b) tile_last[y][x] = b;
-    }
-    int32_t at = 0;
-    for (int32_t b = 0; b < batches; b++) {
-        batch[b].first = at;
-        at += batch[b].count;
-        batch[b].count = 0;
-    }
-    for (int32_t t = 0; t < tris; t++) {
-        PatternBatch &pb = batch[tri_batch[t]];
-        for (int i = 0; i < 3; i++) out[pb.first + pb.count + i] = verts[3 * t + i];
-        pb.count += 3;
-    }
-    return batches;
-}
+static constexpr PatternBatchPrograms PATTERN_BATCH_PROGRAM = pattern_batch_programs();
 
 static PatternVertex *s_batched = nullptr;
 static PatternBatch *s_batch = nullptr;
@@ -208,21 +139,18 @@ static void pattern_list_draw() {
         g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
         g_pattern_batches = 1;
     } else {
-        bool by_kind = g_pattern_kinds_built > 0;
         int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, g_pattern_kinds_built, s_batched,
                                     s_batch, s_tri_batch);
         pattern_upload(s_batched, g_pattern_count / 3 * 3);
-        bool set[PATTERN_KINDS + PATTERN_GROUPS] = {};
+        bool set[PATTERN_BATCH_KEYS] = {};
         for (int32_t i = 0; i < n; i++) {
-            int g = s_batch[i].group;
-            const GlProgram &program = !by_kind             ? g_prog_pattern_group[g]
-                                       : g < PATTERN_KINDS ? g_prog_pattern_kind[g]
-                                                           : g_prog_pattern_group[g - PATTERN_KINDS];
-            if (set[g]) {
+            int key = s_batch[i].key;
+            const GlProgram &program = *PATTERN_BATCH_PROGRAM[key];
+            if (set[key]) {
                 program_use(program);
             } else {
                 pattern_uniforms_set(program);
-                set[g] = true;
+                set[key] = true;
             }
             g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);
         }
@@ -434,118 +362,6 @@ static void overlay_marks_draw() {
     g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     flat_list_draw(list, GL_TRIANGLES);
     g_gl.DisableVertexAttribArray(ATTR_C);
-}
-
-// An overlay pixel that can glow: anything but black and the two keys, whose
-// taps (and any linear mix of them) the neon program turns into zero.
-static bool glow_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
-// An overlay pixel that the overlay program does not discard.
-static bool shown_ink(uint16_t v) { return v != OVERLAY_CLEAR; }
-
-// The screen pixels [lo, hi) whose reads can reach canvas pixels [a, b) of
-// an axis of n canvas pixels shown over m screen pixels, reach canvas pixels
-// away.
-static void ink_reach(int a, int b, int n, int m, int reach, int *lo, int *hi) {
-    int l = (a - reach) * m / n - 1;
-    int h = ((b + reach) * m + n - 1) / n + 1;
-    *lo = l < 0 ? 0 : l;
-    *hi = h > m ? m : h;
-}
-
-template <bool (*INK)(uint16_t)>
-static int ink_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int reach, int rect[][4],
-                     int max_rects) {
-    bool ink_row[CANVAS_H];
-    for (int y = 0; y < CANVAS_H; y++) {
-        const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
-        bool any = false;
-        for (int x = 0; x < canvas_w; x++) any |= INK(row[x]);
-        ink_row[y] = any;
-    }
-    // Bands of screen rows, [top, bottom), over canvas rows [first, end).
-    int band[CANVAS_H][4];
-    int bands = 0;
-    for (int y = 0; y < CANVAS_H;) {
-        if (!ink_row[y]) {
-            y++;
-            continue;
-        }
-        int a = y;
-        while (y < CANVAS_H && ink_row[y]) y++;
-        int top, bottom;
-        ink_reach(a, y, CANVAS_H, screen_h, reach, &top, &bottom);
-        // The glow is added, so no two rectangles may overlap; close bands
-        // are drawn as one.
-        if (bands > 0 && top <= band[bands - 1][1] + INK_MERGE) {
-            if (bottom > band[bands - 1][1]) band[bands - 1][1] = bottom;
-            band[bands - 1][3] = y;
-        } else {
-            band[bands][0] = top;
-            band[bands][1] = bottom;
-            band[bands][2] = a;
-            band[bands][3] = y;
-            bands++;
-        }
-    }
-    if (bands == 0 || max_rects < 1) return 0;
-    if (bands > max_rects) {
-        rect[0][0] = 0;
-        rect[0][1] = 0;
-        rect[0][2] = screen_w;
-        rect[0][3] = screen_h;
-        return 1;
-    }
-    // Within a band, the runs of columns that hold ink in any of its rows.
-    int n = 0;
-    for (int i = 0; i < bands; i++) {
-        bool ink_col[CANVAS_W_MAX] = {};
-        for (int y = band[i][2]; y < band[i][3]; y++) {
-            const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
-            for (int x = 0; x < canvas_w; x++) ink_col[x] |= INK(row[x]);
-        }
-        int band_first = n;
-        for (int x = 0; x < canvas_w;) {
-            if (!ink_col[x]) {
-                x++;
-                continue;
-            }
-            int a = x;
-            while (x < canvas_w && ink_col[x]) x++;
-            int left, right;
-            ink_reach(a, x, canvas_w, screen_w, reach, &left, &right);
-            if (n > band_first && left <= rect[n - 1][2] + INK_MERGE) {
-                if (right > rect[n - 1][2]) rect[n - 1][2] = right;
-                continue;
-            }
-            // Out of room (this one, one more, one per band left): this band
-            // and the rest at full width. At a band's start there is always
-            // room for one rectangle per band left.
-            if (n + (bands - i) + 1 > max_rects) {
-                n = band_first;
-                for (int j = i; j < bands; j++, n++) {
-                    rect[n][0] = 0;
-                    rect[n][1] = band[j][0];
-                    rect[n][2] = screen_w;
-                    rect[n][3] = band[j][1];
-                }
-                return n;
-            }
-            rect[n][0] = left;
-            rect[n][1] = band[i][0];
-            rect[n][2] = right;
-            rect[n][3] = band[i][1];
-            n++;
-        }
-    }
-    return n;
-}
-
-int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
-    return ink_rects<glow_ink>(overlay, canvas_w, screen_w, screen_h, NEON_REACH, rect, max_rects);
-}
-
-int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
-    return ink_rects<shown_ink>(overlay, canvas_w, screen_w, screen_h, OVERLAY_REACH, rect, max_rects);
 }
 
 // Draws the bound program's full-screen quad under a scissor per rectangle:
