@@ -1,3 +1,27 @@
+// The frame, in drawing order. Each pass sets the state it draws in; the
+// pattern and photo lists draw in the opaque state, and the overlay, the logo,
+// the marks and the glow in the panels' (blending on, depth and stencil off).
+//
+// pass           program         input                         state
+// clear          -               fog colour                    depth writes on; depth, stencil, blend off
+// sky            overlay         g_sky_img, when painted       as cleared
+// opaque         flat            LIST_OPAQUE                   depth less, writes on; stencil always 1, replace
+// pattern        pattern ones    pattern list, batched         as opaque
+// photo          photo           photo list, g_tex_photos      as opaque
+// translucent    flat            TRANSLUCENT_PASSES' lists     each row's: blend, depth function, stencil
+// flash          flat            LIST_LIGHT refilled           add; depth and stencil off
+// Realism copy   -               the frame into g_tex_scene    depth, stencil, blend off
+// bright, blur   bright, blur    g_tex_scene, the glow pair    quarter viewport, into the glow textures
+// composite      composite       g_tex_scene and the glow      whole viewport, replacing the frame
+// panels         flat            LIST_PANELS                   alpha; depth and stencil off
+// overlay        overlay         g_overlay, nearest            as the panels leave it, near ink only
+// logo           logo            the title or PAUSED image     add for the glow, then alpha
+// marks          flat            LIST_OVERLAY_MARKS            alpha
+// neon           neon            g_overlay, linear             add, near ink only
+//
+// VK_DBG skips the sky (1), the overlay and the neon glow (2), the opaque,
+// pattern and photo lists and the Realism chain (4), and keeps the stencil
+// test off (8).
 #include "platform/passes.h"
 
 #include <array>
@@ -54,6 +78,67 @@ static void flat_list_draw(DrawList &list, GLenum mode) {
     g_gl.EnableVertexAttribArray(ATTR_P);
     g_gl.EnableVertexAttribArray(ATTR_C);
     g_gl.DrawArrays(mode, 0, list.count);
+}
+
+// The state a list pass draws in, set in full by the pass itself, so that
+// no pass depends on what an earlier one (or a skipped one) left behind.
+enum PassBlend : uint8_t { BLEND_OFF, BLEND_ALPHA, BLEND_ADD };
+enum PassStencil : uint8_t {
+    STENCIL_KEEP,   // test on, always passing, stencil unchanged
+    STENCIL_LIT,    // only where an opaque draw left stencil 1
+    STENCIL_OFF,
+};
+struct ListPass {
+    DrawListId list;
+    GLenum mode;
+    PassBlend blend;
+    GLenum depth;   // the depth function; 0: depth test off
+    PassStencil stencil;
+};
+
+// The translucent lists, in drawing order: none writes depth.
+static const ListPass TRANSLUCENT_PASSES[] = {
+    {LIST_LINES, GL_LINES, BLEND_OFF, GL_LEQUAL, STENCIL_KEEP},
+    {LIST_ALPHA, GL_TRIANGLES, BLEND_ALPHA, GL_LESS, STENCIL_KEEP},
+    {LIST_SOFT, GL_TRIANGLES, BLEND_ALPHA, GL_LEQUAL, STENCIL_KEEP},
+    {LIST_LIGHT, GL_TRIANGLES, BLEND_ADD, GL_LEQUAL, STENCIL_LIT},
+    {LIST_GLOW, GL_TRIANGLES, BLEND_ADD, GL_LEQUAL, STENCIL_OFF},
+};
+// The flash, in the light list refilled, over everything; the glass panels
+// over the post-processed picture.
+static const ListPass FLASH_PASS = {LIST_LIGHT, GL_TRIANGLES, BLEND_ADD, 0, STENCIL_OFF};
+static const ListPass PANELS_PASS = {LIST_PANELS, GL_TRIANGLES, BLEND_ALPHA, 0, STENCIL_OFF};
+
+// VK_DBG bit 8 keeps the stencil test off for the whole frame.
+static void list_pass_state_set(const ListPass &pass, int dbg) {
+    flat_use();
+    if (pass.blend == BLEND_OFF) {
+        g_gl.Disable(GL_BLEND);
+    } else {
+        g_gl.Enable(GL_BLEND);
+        if (pass.blend == BLEND_ADD) g_gl.BlendFunc(GL_ONE, GL_ONE);
+        else g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    g_gl.DepthMask(GL_FALSE);
+    if (pass.depth != 0) {
+        g_gl.Enable(GL_DEPTH_TEST);
+        g_gl.DepthFunc(pass.depth);
+    } else {
+        g_gl.Disable(GL_DEPTH_TEST);
+    }
+    if (pass.stencil == STENCIL_OFF || (dbg & DBG_NO_STENCIL)) {
+        g_gl.Disable(GL_STENCIL_TEST);
+    } else {
+        g_gl.Enable(GL_STENCIL_TEST);
+        g_gl.StencilFunc(pass.stencil == STENCIL_LIT ? GL_EQUAL : GL_ALWAYS, 1, 0xFF);
+        g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    if (pass.mode == GL_LINES) g_gl.LineWidth(g_line_width);
+}
+
+static void list_pass_draw(const ListPass &pass, int dbg) {
+    list_pass_state_set(pass, dbg);
+    flat_list_draw(g_lists[pass.list], pass.mode);
 }
 
 static void screen_quad_draw() {
@@ -195,8 +280,8 @@ void flash_colour(int f, unsigned char rgb[3]) {
     rgb[2] = widen5((int)(b < 255 ? b : 255));
 }
 
-static void flash_draw() {
-    DrawList &list = g_lists[LIST_LIGHT];
+static void flash_draw(int dbg) {
+    DrawList &list = g_lists[FLASH_PASS.list];
     list.count = 0;
     if (list.cap < 6 && !draw_list_reserve(&list, 6)) return;
     unsigned char c[3];
@@ -205,7 +290,7 @@ static void flash_draw() {
     const float corners[6][2] = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
     for (int i = 0; i < 6; i++) list.v[i] = {corners[i][0], corners[i][1], 0.0f, c[0], c[1], c[2], 255};
     list.count = 6;
-    flat_list_draw(list, GL_TRIANGLES);
+    list_pass_draw(FLASH_PASS, dbg);
 }
 
 int32_t g_passes_general = 0;
@@ -231,6 +316,11 @@ static void realism_chain(int level) {
     int W = g_screen_w, H = g_screen_h;
     int w = (W + 3) / 4, h = (H + 3) / 4;
     post_storage_ensure(W, H);
+    // Full-screen quads, each replacing what it covers.
+    g_gl.Disable(GL_DEPTH_TEST);
+    g_gl.Disable(GL_STENCIL_TEST);
+    g_gl.ActiveTexture(GL_TEXTURE0);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, W, H);
     pass_done(PASS_REALISM_COPY);
     g_gl.Disable(GL_BLEND);
@@ -418,6 +508,8 @@ void frame_passes() {
 
     // Every opaque pixel gets stencil 1, so the light list lights only them.
     flat_use();
+    g_gl.Disable(GL_BLEND);
+    g_gl.DepthMask(GL_TRUE);
     g_gl.Enable(GL_DEPTH_TEST);
     g_gl.DepthFunc(GL_LESS);
     g_gl.Enable(GL_STENCIL_TEST);
@@ -434,40 +526,16 @@ void frame_passes() {
         pass_done(PASS_PHOTO);
     }
 
-    g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    g_gl.DepthMask(GL_FALSE);
-    g_gl.DepthFunc(GL_LEQUAL);
-    g_gl.LineWidth(g_line_width);
-    flat_list_draw(g_lists[LIST_LINES], GL_LINES);
-
-    g_gl.Enable(GL_BLEND);
-    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    g_gl.DepthFunc(GL_LESS);
-    flat_list_draw(g_lists[LIST_ALPHA], GL_TRIANGLES);
-
-    g_gl.DepthFunc(GL_LEQUAL);
-    flat_list_draw(g_lists[LIST_SOFT], GL_TRIANGLES);
-
-    g_gl.BlendFunc(GL_ONE, GL_ONE);
-    g_gl.DepthFunc(GL_LEQUAL);
-    g_gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-    flat_list_draw(g_lists[LIST_LIGHT], GL_TRIANGLES);
-
-    g_gl.Disable(GL_STENCIL_TEST);
-    g_gl.DepthFunc(GL_LEQUAL);
-    flat_list_draw(g_lists[LIST_GLOW], GL_TRIANGLES);
-
-    g_gl.Disable(GL_DEPTH_TEST);
-    if (g_flash >= 1) flash_draw();
+    for (const ListPass &pass : TRANSLUCENT_PASSES) list_pass_draw(pass, dbg);
+    if (g_flash >= 1) flash_draw(dbg);
     pass_done(PASS_TRANSLUCENT);
 
     int realism = g_settings[SETTING_REALISM];
     if (realism != 0 && !(dbg & DBG_NO_OPAQUE)) realism_chain(realism);
 
-    // Glass panels sit above the post-processed picture and under the overlay.
-    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    flat_use();
-    flat_list_draw(g_lists[LIST_PANELS], GL_TRIANGLES);
+    // Glass panels sit above the post-processed picture and under the
+    // overlay; the overlay passes after them draw in the state they leave.
+    list_pass_draw(PANELS_PASS, dbg);
     g_gl.DisableVertexAttribArray(ATTR_C);
     pass_done(PASS_PANELS);
 

@@ -480,6 +480,59 @@ TEST_F(FastPasses, DrivingAndMenuFramesDrawAsTheGeneralPath) {
     expect_same_both_ways("the graphics page");
 }
 
+// GL state a pass could inherit but must not: the program, blending, the
+// depth and stencil tests and the bound texture, each left set wrong.
+void state_scramble(int pass) {
+    // Where a pass begins that sets its state in full: the opaque lists, the
+    // translucent ones, the Realism chain and the panels.
+    if (pass != PASS_SKY && pass != PASS_PHOTO && pass != PASS_TRANSLUCENT && pass != PASS_COMPOSITE) return;
+    g_gl.UseProgram(g_prog_neon.id);
+    g_gl.Enable(GL_BLEND);
+    g_gl.BlendFunc(GL_ZERO, GL_ONE);
+    g_gl.Enable(GL_DEPTH_TEST);
+    g_gl.DepthFunc(GL_NEVER);
+    g_gl.DepthMask(pass == PASS_SKY ? GL_FALSE : GL_TRUE);
+    g_gl.Enable(GL_STENCIL_TEST);
+    g_gl.StencilFunc(GL_NEVER, 0, 0xFF);
+    g_gl.StencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+    g_gl.LineWidth(7.0f);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_photos);
+}
+
+// Each pass sets the state it draws in, so a pass moved, skipped or changed
+// leaves the next one drawing as before: with the state left wrong where
+// each begins, play's frames draw the same, with every VK_DBG choice.
+TEST_F(FastPasses, EachPassSetsTheStateItDrawsIn) {
+    g_settings[SETTING_NEON_TEXT] = 1;
+    g_page = PAGE_DRIVING;
+    game_frames(40);
+    for (int dbg : {0, (int)(DBG_NO_SKY | DBG_NO_OVERLAY), (int)DBG_NO_OPAQUE, (int)DBG_NO_STENCIL}) {
+        for (int realism : {0, 2}) {
+            for (int flash : {0, 40}) {
+                g_debug_flags = dbg;
+                g_settings[SETTING_REALISM] = realism;
+                g_flash = flash;
+                Pixels set = draw(0);
+                g_pass_done = state_scramble;
+                Pixels left_wrong = draw(0);
+                g_pass_done = nullptr;
+                EXPECT_TRUE(set == left_wrong) << "VK_DBG " << dbg << ", Realism " << realism << ", flash " << flash
+                                               << ": " << first_difference(set, left_wrong);
+            }
+        }
+    }
+    g_flash = 0;
+    g_debug_flags = 0;
+    g_page = PAGE_PAUSE;
+    game_frames(3);
+    g_settings[SETTING_REALISM] = 2;
+    Pixels set = draw(0);
+    g_pass_done = state_scramble;
+    Pixels left_wrong = draw(0);
+    g_pass_done = nullptr;
+    EXPECT_TRUE(set == left_wrong) << "the pause page: " << first_difference(set, left_wrong);
+}
+
 // As a new context starts: no kind programs until the warming after the
 // first frame, then one group of kinds a frame, and the frame drawn with
 // them is the general path's.
