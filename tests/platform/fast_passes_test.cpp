@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/car_setup.h"
@@ -294,27 +295,34 @@ TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
     }
 }
 
-// All kinds in one list, interleaved and overlapping at different depths:
-// batching by group must not change which triangle is in front.
+// All kinds in one list, interleaved and overlapping: batching by group must
+// not change which triangle is in front. At different depths the depth test
+// decides; at equal depths the earlier triangle keeps its pixels (the test is
+// "less"), so there only the list order decides.
 TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
     g_settings[SETTING_REALISM] = 0;
     g_settings[SETTING_NEON_TEXT] = 0;
     g_game_time = 451.5f;
-    clear_inputs();
-    for (int i = 0; i < PATTERN_KINDS; i++) {
-        int kind = 1 + (i * 23) % PATTERN_KINDS;
-        int32_t start = g_pattern_count;
-        pattern_quads_add(kind, 0.001f * (float)((i * 7) % 11));
-        // Each kind's copy shifted so that the kinds overlap one another.
-        float dx = (float)((i * 37) % 60) - 30.0f, dy = (float)((i * 11) % 40) - 20.0f;
-        for (int32_t k = start; k < g_pattern_count; k++) {
-            g_pattern_verts[k].x = g_pattern_verts[k].x * 0.5f + dx + (float)(i % 4) * 0.25f * (float)g_canvas_w;
-            g_pattern_verts[k].y = g_pattern_verts[k].y * 0.5f + dy + (float)(i % 3) * 80.0f;
+    for (int equal_depths = 0; equal_depths < 2; equal_depths++) {
+        clear_inputs();
+        for (int i = 0; i < PATTERN_KINDS; i++) {
+            int kind = 1 + (i * 23) % PATTERN_KINDS;
+            int32_t start = g_pattern_count;
+            pattern_quads_add(kind, 0.001f * (float)((i * 7) % 11));
+            // Each kind's copy shifted so that the kinds overlap one another.
+            float dx = (float)((i * 37) % 60) - 30.0f, dy = (float)((i * 11) % 40) - 20.0f;
+            for (int32_t k = start; k < g_pattern_count; k++) {
+                g_pattern_verts[k].x = g_pattern_verts[k].x * 0.5f + dx + (float)(i % 4) * 0.25f * (float)g_canvas_w;
+                g_pattern_verts[k].y = g_pattern_verts[k].y * 0.5f + dy + (float)(i % 3) * 80.0f;
+                if (equal_depths) g_pattern_verts[k].depth = 0.5f;
+            }
         }
+        const char *depths = equal_depths ? ", at one depth" : ", at different depths";
+        g_pattern_kinds_built = PATTERN_KINDS;
+        expect_same_both_ways((std::string("57 kinds interleaved, a program per kind") + depths).c_str());
+        g_pattern_kinds_built = 0;
+        expect_same_both_ways((std::string("57 kinds interleaved, a program per group") + depths).c_str());
     }
-    expect_same_both_ways("57 kinds interleaved, a program per kind");
-    g_pattern_kinds_built = 0;
-    expect_same_both_ways("57 kinds interleaved, a program per group");
 }
 
 TEST_F(FastPasses, DryCompositeIsTheFullCompositeAtWetZero) {
