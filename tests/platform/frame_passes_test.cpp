@@ -92,12 +92,31 @@ protected:
 };
 
 TEST_F(FramePasses, AllEntryPointsAreFoundInTableOrder) {
+    // The lookup order, written out here on its own: every slot, not a few.
+    static const char *const ORDER[] = {
+        "glCreateShader", "glShaderSource", "glCompileShader", "glGetShaderiv", "glGetShaderInfoLog",
+        "glCreateProgram", "glAttachShader", "glBindAttribLocation", "glLinkProgram", "glGetProgramiv",
+        "glUseProgram", "glGetUniformLocation", "glUniform2f", "glUniform4f", "glUniform1i",
+        "glGenBuffers", "glBindBuffer", "glBufferData", "glVertexAttribPointer",
+        "glEnableVertexAttribArray", "glDisableVertexAttribArray", "glDrawArrays", "glGenTextures",
+        "glBindTexture", "glTexImage2D", "glTexParameteri", "glActiveTexture", "glViewport",
+        "glClearColor", "glClear", "glEnable", "glDisable", "glDepthFunc", "glDepthMask",
+        "glBlendFunc", "glStencilFunc", "glStencilOp", "glLineWidth", "glPixelStorei", "glGetString",
+        "glReadPixels", "glGetIntegerv", "glGetFloatv", "glCopyTexSubImage2D", "glUniform1f",
+        "glUniform3f", "glScissor", "glGenFramebuffers", "glBindFramebuffer", "glFramebufferTexture2D",
+        "glCheckFramebufferStatus", "glFlush",
+    };
+    ASSERT_EQ(GL_ENTRY_COUNT, (int)(sizeof ORDER / sizeof ORDER[0]));
     EXPECT_EQ(gl_load(), 0);
-    EXPECT_STREQ(GL_ENTRY_NAMES[0], "glCreateShader");
-    EXPECT_STREQ(GL_ENTRY_NAMES[40], "glReadPixels");
-    EXPECT_STREQ(GL_ENTRY_NAMES[46], "glScissor");
-    EXPECT_STREQ(GL_ENTRY_NAMES[50], "glCheckFramebufferStatus");
-    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glFlush");
+    // Each name in its place, and the slot in that place holds that name's
+    // entry point.
+    const unsigned char *slots = reinterpret_cast<const unsigned char *>(&g_gl);
+    for (int i = 0; i < GL_ENTRY_COUNT; i++) {
+        EXPECT_STREQ(GL_ENTRY_NAMES[i], ORDER[i]) << "slot " << i;
+        void *slot = nullptr;
+        memcpy(&slot, slots + (size_t)i * sizeof(void *), sizeof slot);
+        EXPECT_EQ(slot, SDL_GL_GetProcAddress(ORDER[i])) << "slot " << i << ", " << ORDER[i];
+    }
     EXPECT_EQ((void *)g_gl.CreateShader, SDL_GL_GetProcAddress("glCreateShader"));
     EXPECT_EQ((void *)g_gl.ReadPixels, SDL_GL_GetProcAddress("glReadPixels"));
     EXPECT_EQ((void *)g_gl.Uniform3f, SDL_GL_GetProcAddress("glUniform3f"));
