@@ -53,36 +53,39 @@ long speed_ink(const Ppm &img) {
 
 }  // namespace
 
-TEST(DriveShot, GasMovesTheCarAlongTheRoadAt20_60And144Fps) {
-    TempHome still_home;
-    Ppm still = drive_shot(still_home, RATE_60, false);
-    ASSERT_TRUE(still.ok);
+class DriveShot : public ::testing::TestWithParam<Rate> {};
+
+TEST_P(DriveShot, GasMovesTheCarAlongTheRoad) {
+    const Rate &rate = GetParam();
+    TempHome still_home, gas_home;
+    Ppm still = drive_shot(still_home, rate, false);
+    Ppm moved = drive_shot(gas_home, rate, true);
+    ASSERT_TRUE(still.ok && moved.ok);
     EXPECT_GT(speed_ink(still), 40);   // the standing car's "0" is there
-    for (const Rate &rate : RATES) {
-        SCOPED_TRACE(std::to_string(rate.fps) + " fps");
-        TempHome gas_home;
-        Ppm moved = drive_shot(gas_home, rate, true);
-        ASSERT_TRUE(moved.ok);
-        // The ground and the roadside have moved past: over a third of the
-        // lower half differs after these two seconds at every rate here;
-        // between two standing shots it is well under 1 %.
-        long differ = 0, total = 0;
-        for (int y = 250; y < 470; y += 2)
-            for (int x = 0; x < 640; x += 2) {
-                total++;
-                const uint8_t *a = still.at(x, y), *b = moved.at(x, y);
-                differ += abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2]) > 30;
-            }
-        EXPECT_GT(differ * 4, total) << differ << " of " << total;
-        // The speed digits of the HUD read differently: "0" standing.
-        long changed = 0;
-        for (int y = 6; y < 38; y++)
-            for (int x = 8; x < 60; x++) changed += memcmp(still.at(x, y), moved.at(x, y), 3) != 0;
-        EXPECT_GT(changed, 40);
-    }
+    // The ground and the roadside have moved past: over a third of the lower
+    // half differs after these two seconds at every rate here; between two
+    // standing shots it is well under 1 %.
+    long differ = 0, total = 0;
+    for (int y = 250; y < 470; y += 2)
+        for (int x = 0; x < 640; x += 2) {
+            total++;
+            const uint8_t *a = still.at(x, y), *b = moved.at(x, y);
+            differ += abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2]) > 30;
+        }
+    EXPECT_GT(differ * 4, total) << differ << " of " << total;
+    // The speed digits of the HUD read differently: "0" standing.
+    long changed = 0;
+    for (int y = 6; y < 38; y++)
+        for (int x = 8; x < 60; x++) changed += memcmp(still.at(x, y), moved.at(x, y), 3) != 0;
+    EXPECT_GT(changed, 40);
 }
 
-TEST(DriveShot, AFixedFrameStepRepeatsTheDriveExactly) {
+INSTANTIATE_TEST_SUITE_P(FrameRates, DriveShot, ::testing::ValuesIn(RATES),
+                         [](const ::testing::TestParamInfo<Rate> &info) {
+                             return std::to_string(info.param.fps) + "fps";
+                         });
+
+TEST(DriveShotRepeat, AFixedFrameStepRepeatsTheDriveExactly) {
     TempHome first_home, second_home;
     Ppm first = drive_shot(first_home, RATE_60, true);
     Ppm second = drive_shot(second_home, RATE_60, true);
