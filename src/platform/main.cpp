@@ -130,6 +130,11 @@ static void gl_limits_log() {
             renderer ? renderer : "", (double)range[1], depth, stencil, samples);
 }
 
+// The test mode's fixed frame step (VK_DT), 0 when the frames take the
+// measured time. With it the run reads no clock at all: neither for the frame
+// step nor for the random state, so a scripted run repeats exactly.
+static double test_fixed_dt() { return getenv("VK_SHOT") ? frame_dt_fixed(getenv("VK_DT")) : 0.0; }
+
 // The world, the model library and the game state, in start-up order.
 static void game_start() {
     meshes_build();
@@ -149,7 +154,7 @@ static void game_start() {
     for (int i = 0; i < 3; i++) g_sun_dir[i] = SUN_DIR_START[i];
 
     settings_apply();
-    g_rng ^= (uint32_t)time(nullptr) ^ (uint32_t)SDL_GetPerformanceCounter();
+    if (test_fixed_dt() == 0.0) g_rng ^= (uint32_t)time(nullptr) ^ (uint32_t)SDL_GetPerformanceCounter();
     if (g_rng == 0) g_rng = 1;
     car_rebuild();
 
@@ -261,6 +266,7 @@ static bool main_loop() {
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
     bool warmed = false, kinds_warmed = false;
+    const double fixed_dt = test_fixed_dt();
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
@@ -269,7 +275,7 @@ static bool main_loop() {
         if (g_learn_waiting > 0) g_learn_waiting--;
 
         uint64_t now = SDL_GetPerformanceCounter();
-        float dt = (float)frame_dt(now, g_perf_frame, freq);
+        float dt = (float)(fixed_dt > 0.0 ? fixed_dt : frame_dt(now, g_perf_frame, freq));
         g_perf_frame = now;
         if (g_controls_msg_time > 0.0f) g_controls_msg_time -= dt;
 
