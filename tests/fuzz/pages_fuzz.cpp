@@ -237,7 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                 text_entry_insert(text.c_str());
             }
         } else if (op < 0xb0) {
-            // The car enters the store.
+            // The car enters the store (from the road: no page of the
+            // collection is open).
+            g_collection_popup = -1;
             stock_fill();
             g_store_page = STORE_MENU;
             memset(g_store_cursor, 0, sizeof g_store_cursor);
@@ -255,6 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             if (fs::is_directory(home() / "worlds")) file_put(home() / "worlds" / w[0], (const uint8_t *)w[1], strlen(w[1]));
         } else {
             // Back to the main menu, as Escape on the pages leads there.
+            g_collection_popup = -1;
             g_page = PAGE_GARAGE;
             g_return_page = PAGE_GARAGE;
         }

@@ -42,6 +42,12 @@ Loaded loaded_now() {
     return l;
 }
 
+void loaded_print(const char *what, const Loaded &l) {
+    fprintf(stderr, "%s: coins %d, driven %d\n", what, l.coins, l.driven);
+    for (const std::string &k : l.store) fprintf(stderr, "  %s\n", k.c_str());
+    for (const std::string &i : l.items) fprintf(stderr, "  %s", i.c_str());
+}
+
 // Lists the worlds folder and loads the entry of that name.
 void load_listed(const char *name) {
     g_world_sel = 0;
@@ -82,6 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     load_listed("Again");
     FUZZ_CHECK(strcmp(g_world_msg, "Loaded Again") == 0);
     const Loaded second = loaded_now();
+    if (!(second == first)) {
+        loaded_print("first load", first);
+        loaded_print("second load", second);
+    }
     FUZZ_CHECK(second == first);
 
     // The world the second load left is saved as the same bytes.
