@@ -356,6 +356,39 @@ TEST_F(SaveTogether, AStartThatCannotFinishAChangeStartsFromIt) {
     EXPECT_FALSE(fs::exists(pending()));
 }
 
+// When the settings write fails and the items file cannot be put back
+// either, the pending file stays: the change counts as made ("Bought"),
+// nothing more is written in this run, and the next start finishes it.
+TEST_F(SaveTogether, AChangeThatCannotBeUndoneIsFinishedByTheNextStart) {
+    files_put();
+    start();
+    static fs::path home;
+    home = dir;
+    g_save_pair_step = [](int s) {
+        if (s != 2) return;
+        fs::create_directory(home / "plenmorvik.cfg.tmp");
+        fs::create_directory(home / "plenmorvik_items.txt.tmp");
+    };
+    const CollectionItem e = mailbox();
+    buy(e);
+    g_save_pair_step = nullptr;
+    EXPECT_STREQ(g_toast_corner, ("Bought for $" + std::to_string(item_price(&e))).c_str());
+    const Saved bought = in_memory();
+    EXPECT_EQ(bought.names.size(), 3u);
+    EXPECT_TRUE(fs::exists(pending()));
+    EXPECT_EQ(file_text(cfg()), OLD_CFG);
+    // Later changes are not written over what the next start will finish.
+    sell(0);
+    EXPECT_STREQ(g_toast_corner, "Could Not Save Sale");
+    g_kv_dirty = 1;
+    quit();
+    EXPECT_EQ(file_text(cfg()), OLD_CFG);
+    fs::remove_all(dir / "plenmorvik.cfg.tmp");
+    fs::remove_all(dir / "plenmorvik_items.txt.tmp");
+    EXPECT_EQ(start(), bought);
+    EXPECT_FALSE(fs::exists(pending()));
+}
+
 // A pending file that was not written whole (its byte counts do not match)
 // is not used: the start reads the two files as they are.
 TEST_F(SaveTogether, APendingFileNotWrittenWholeIsNotUsed) {
