@@ -16,6 +16,7 @@
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
 #include "persist/quit_save.h"
+#include "persist/save_pair.h"
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
@@ -322,6 +323,9 @@ int main(int, char **) {
     }
     data_folder_make();
     kv_path_set(getenv("VK_HOME"));
+    // A purchase, a sale or a world load that a stop cut short is finished
+    // before either file is read.
+    save_pair_recover();
     kv_load();
 
     bool multisample = kv_get("vk_g3", 1) != 0;
