@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/angles.h"
+#include "game/bird_flight.h"
 #include "game/collisions.h"
 #include "game/play_fixture.h"
 #include "models/footprint.h"
@@ -20,6 +21,37 @@ constexpr float LANE = 1.8f;
 
 class RoadsidePlay : public PlayTest {
 protected:
+    // The long drives here spawn many traffic cars and birds; the suites that
+    // follow start from the counters as they were.
+    uint32_t kept_car_id = 0;
+    float kept_tick = 0.0f, kept_bird = 0.0f;
+    void SetUp() override {
+        kept_car_id = g_next_car_id;
+        kept_tick = g_tick_timer;
+        kept_bird = g_bird_timer;
+        PlayTest::SetUp();
+    }
+    void TearDown() override {
+        PlayTest::TearDown();
+        counters_restore();
+    }
+    void counters_restore() const {
+        g_next_car_id = kept_car_id;
+        g_tick_timer = kept_tick;
+        g_bird_timer = kept_bird;
+    }
+    // No traffic comes by and no saucer comes for the car.
+    static void quiet_world() {
+        g_settings[SETTING_TRAFFIC] = 0;
+        traffic_slots_clear();
+        g_saucer_idle = 1e6f;
+    }
+    // A fresh start, as from the beginning of the test.
+    void restart() {
+        PlayTest::TearDown();
+        counters_restore();
+        PlayTest::SetUp();
+    }
     // One frame of a driver who keeps to the lane right of road 0's centre
     // line going +z, steering for a point ahead on it and holding the gas
     // below `cruise`.
@@ -161,8 +193,7 @@ protected:
 TEST_F(RoadsidePlay, KeepingToTheLanePastTheBeachVergeCostsNothing) {
     for (int fps : {20, 60, 144}) {
         SCOPED_TRACE(testing::Message() << fps << " fps");
-        TearDown();
-        SetUp();
+        restart();
         // Boats and cars are parked along this stretch of the road, on both
         // sides.
         ASSERT_GE(roadside_count(KIND_BOAT, 8.0f, 0.0f, 500.0f), 3);
@@ -188,6 +219,8 @@ TEST_F(RoadsidePlay, KeepingToTheLanePastTheBeachVergeCostsNothing) {
 }
 
 TEST_F(RoadsidePlay, ACarSteeredIntoAParkedBoatStopsWhereItMeetsIt) {
+    // Only the car meets the boat: no traffic, no saucer.
+    quiet_world();
     WorldObject *boat = roadside_boat();
     ASSERT_NE(boat, nullptr);
     const Footprint f = model_footprint(&g_model_variants[KIND_BOAT][boat->variant]);
@@ -226,10 +259,7 @@ TEST_F(RoadsidePlay, LongThingsBesideTheRoadAreMetAtTheirSides) {
         {KIND_FARM_FENCE, 1, 1.0f}, {STORE, 1, 1.0f},
     };
     const float dt = 1.0f / 60.0f;
-    // No traffic comes by and no saucer comes for the car in these drives.
-    g_settings[SETTING_TRAFFIC] = 0;
-    g_saucer_idle = 1e6f;
-    traffic_slots_clear();
+    quiet_world();
     float x0 = 0.0f, y0 = 0.0f, z0 = 0.0f;
     ASSERT_TRUE(clear_spot(&x0, &y0, &z0));
     Chunk *chunk = chunk_lookup((int32_t)floorf(x0 / 64.0f), (int32_t)floorf(z0 / 64.0f));
