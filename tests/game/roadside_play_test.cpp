@@ -194,6 +194,8 @@ TEST_F(RoadsidePlay, KeepingToTheLanePastTheBeachVergeCostsNothing) {
     for (int fps : {20, 60, 144}) {
         SCOPED_TRACE(testing::Message() << fps << " fps");
         restart();
+        // The verge is all the car meets: no traffic, no saucer.
+        quiet_world();
         // Boats and cars are parked along this stretch of the road, on both
         // sides.
         ASSERT_GE(roadside_count(KIND_BOAT, 8.0f, 0.0f, 500.0f), 3);
