@@ -174,4 +174,23 @@ TEST_F(OrbitFraming, TheOrbitFollowsTheVehiclesSize) {
     }
 }
 
+// Not a test: the closest the turning view comes to the big kinds' bodies,
+// and where they fall on the canvas, for a before-and-after comparison. Run
+// with --gtest_also_run_disabled_tests --gtest_filter='*Figures*'.
+TEST_F(OrbitFraming, DISABLED_FiguresOfTheOrbit) {
+    for (int w : {640, 854}) {
+        canvas_set_projection(w, 480);
+        for (int k : {-1, (int)VEHICLE_SEDAN, (int)VEHICLE_BOX_TRUCK, (int)VEHICLE_RV, (int)VEHICLE_BUS,
+                      (int)VEHICLE_FIRE_ENGINE}) {
+            drive_vehicle(k);
+            const Frame garage = one_turn(PAGE_GARAGE);
+            const Frame car_page = one_turn(PAGE_CAR);
+            printf("canvas %d, %-12s: closest %5.2f to the body; garage view columns %4.0f..%4.0f rows %4.0f..%4.0f; "
+                   "Car page rows %4.0f..%4.0f\n",
+                   g_canvas_w, k < 0 ? "garage car" : VEHICLE_NAMES[k], garage.nearest, garage.left, garage.right,
+                   garage.top, garage.bottom, car_page.top, car_page.bottom);
+        }
+    }
+}
+
 }  // namespace

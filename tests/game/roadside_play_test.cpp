@@ -3,6 +3,7 @@
 // verge untouched, and a car steered into one is stopped where it meets it,
 // all along its length.
 #include <cmath>
+#include <cstdio>
 
 #include "game/angles.h"
 #include "game/bird_flight.h"
@@ -286,6 +287,47 @@ TEST_F(RoadsidePlay, LongThingsBesideTheRoadAreMetAtTheirSides) {
                 }
             }
             chunk->object_count--;
+        }
+    }
+}
+
+// Not a test: the figures of a drive along road 0 from a fresh start, for a
+// before-and-after comparison, with the traffic as the player meets it. Run
+// with --gtest_also_run_disabled_tests --gtest_filter='*Figures*'.
+TEST_F(RoadsidePlay, DISABLED_FiguresOfTheBeachRoadDrive) {
+    for (float cruise : {22.0f, 1000.0f}) {
+        for (int fps : {20, 60, 144}) {
+            restart();
+            const float dt = 1.0f / (float)fps;
+            int hits = 0, smashes = 0, near_traffic = 0;
+            float lost = 0.0f, worst_off = 0.0f;
+            for (int i = 0; i < (int)(26.0f * (float)fps + 0.5f); i++) {
+                const float before = g_car_health;
+                const int32_t gone = g_gone_count;
+                lane_frame(dt, cruise);
+                worst_off = fmaxf(worst_off, fabsf(off_lane()));
+                if (!(g_car_health < before)) continue;
+                // The kind of the object smashed last, if the hit smashed any.
+                const uint32_t last = g_gone_ids[(g_gone_next + GONE_IDS_MAX - 1) % GONE_IDS_MAX];
+                int kind = -1;
+                for (int c = 0; c < CHUNK_RING_SLOTS && g_gone_count > gone; c++)
+                    for (int o = 0; o < g_chunks[c].object_count; o++)
+                        if (g_chunks[c].ready && g_chunks[c].objects[o].id == last) kind = g_chunks[c].objects[o].kind;
+                printf("   hit at %.2f s: %.1f lost at speed %.0f, %.1f off the lane line, smashed kind %d, airborne %d\n",
+                       (float)i * dt, before - g_car_health, g_car_speed, off_lane(), kind, g_car_airborne);
+                hits++;
+                lost += before - g_car_health;
+                smashes += g_gone_count > gone;
+                bool traffic = false;
+                for (int t = 0; t < TRAFFIC_SLOTS; t++)
+                    traffic = traffic || (g_traffic[t].active && hypotf(g_traffic[t].pos[0] - g_car_pos[0],
+                                                                        g_traffic[t].pos[2] - g_car_pos[2]) < 8.0f);
+                near_traffic += traffic;
+            }
+            printf("%s, %3d fps: %2d hits, %5.1f health lost; %d hits smashed an object, %d came with a traffic car "
+                   "within 8; %d objects smashed in all; at most %.1f off the lane line\n",
+                   cruise < 100.0f ? "held below 22" : "full gas", fps, hits, lost, smashes, near_traffic,
+                   g_gone_count, worst_off);
         }
     }
 }
