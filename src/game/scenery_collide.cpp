@@ -9,81 +9,13 @@
 #include "game/game_random.h"
 #include "game/game_services.h"
 #include "game/game_state.h"
-#include "models/footprint.h"
+#include "game/object_shape.h"
 
 static const float BRIDGE_PILLARS[4][2] = {{-3.4f, -7.5f}, {3.4f, -7.5f}, {-3.4f, 7.5f}, {3.4f, 7.5f}};
 constexpr float BRIDGE_PILLAR_RADIUS = 2.05f;
 constexpr float BRIDGE_DECK_CLEARANCE = 7.0f;   // the deck less the car's 1.5
 
 static bool is_animal(int kind) { return kind >= KIND_COW && kind <= KIND_ELEPHANT; }
-
-// Kinds that stand by a road and that a circle of their derived reach fits
-// badly: long and thin, it would reach out far past their sides into the
-// lane or the verge. The car meets the box their parts cover instead.
-static const int FOOTPRINT_KINDS[] = {KIND_FENCE, KIND_BILLBOARD, PARKED_CAR, KIND_BOAT,
-                                      KIND_BUS_STOP, KIND_FARM_FENCE, STORE};
-
-static bool collides_by_footprint(int kind) {
-    for (int k : FOOTPRINT_KINDS)
-        if (k == kind) return true;
-    return false;
-}
-
-// Where the car touches an object: the outward direction n and the point
-// the car is put back to when the object holds it.
-struct Contact {
-    float nx, nz;
-    float rest_x, rest_z;
-};
-
-static bool circle_contact(const float p[3], float reach, Contact *c) {
-    const float dx = g_car_pos[0] - p[0], dz = g_car_pos[2] - p[2];
-    const float dist = sqrtf(dx * dx + dz * dz);
-    if (!(dist < reach)) return false;
-    c->nx = dx / (dist + 0.0001f);
-    c->nz = dz / (dist + 0.0001f);
-    c->rest_x = p[0] + reach * c->nx;
-    c->rest_z = p[2] + reach * c->nz;
-    return true;
-}
-
-// The car within OBJECT_MARGIN of the object's footprint box, scaled and
-// turned with the object. A car whose centre is inside leaves by the
-// nearest side.
-static bool footprint_contact(const Model *model, const float rot[9], const float p[3], float scale,
-                              Contact *c) {
-    const Footprint f = model_footprint(model);
-    const float x0 = f.min_x * scale, x1 = f.max_x * scale, z0 = f.min_z * scale, z1 = f.max_z * scale;
-    const float dx = g_car_pos[0] - p[0], dz = g_car_pos[2] - p[2];
-    const float lx = rot[0] * dx + rot[6] * dz, lz = rot[2] * dx + rot[8] * dz;
-    const float qx = fminf(fmaxf(lx, x0), x1), qz = fminf(fmaxf(lz, z0), z1);
-    const float ox = lx - qx, oz = lz - qz;
-    const float d = sqrtf(ox * ox + oz * oz);
-    if (!(d < OBJECT_MARGIN)) return false;
-    float nlx, nlz, bx = qx, bz = qz;
-    if (d > 0.0001f) {
-        nlx = ox / d;
-        nlz = oz / d;
-    } else {
-        const float out[4] = {lx - x0, x1 - lx, lz - z0, z1 - lz};
-        int side = 0;
-        for (int i = 1; i < 4; i++)
-            if (out[i] < out[side]) side = i;
-        nlx = side == 0 ? -1.0f : side == 1 ? 1.0f : 0.0f;
-        nlz = side == 2 ? -1.0f : side == 3 ? 1.0f : 0.0f;
-        if (side == 0) bx = x0;
-        else if (side == 1) bx = x1;
-        else if (side == 2) bz = z0;
-        else bz = z1;
-    }
-    bx += OBJECT_MARGIN * nlx;
-    bz += OBJECT_MARGIN * nlz;
-    c->nx = rot[0] * nlx + rot[2] * nlz;
-    c->nz = rot[6] * nlx + rot[8] * nlz;
-    c->rest_x = p[0] + rot[0] * bx + rot[2] * bz;
-    c->rest_z = p[2] + rot[6] * bx + rot[8] * bz;
-    return true;
-}
 
 static const Model *object_model(const WorldObject *obj) {
     const int kind = obj->kind;
@@ -150,10 +82,10 @@ void scenery_object_collide(WorldObject *obj) {
     const KindProperties &props = KIND_PROPERTIES[kind];
     Contact contact;
     if (props.hit_radius <= 0.0f && collides_by_footprint(kind)) {
-        if (!footprint_contact(model, rot, p, obj->scale, &contact)) return;
+        if (!footprint_contact(model, rot, p, obj->scale, OBJECT_MARGIN, g_car_pos, &contact)) return;
     } else {
         const float r = props.hit_radius > 0.0f ? props.hit_radius : 0.85f * model->radius;
-        if (!circle_contact(p, r * obj->scale + OBJECT_MARGIN, &contact)) return;
+        if (!circle_contact(p, r * obj->scale + OBJECT_MARGIN, g_car_pos, &contact)) return;
     }
 
     if (kind == PRIZE) {

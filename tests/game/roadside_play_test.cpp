@@ -8,6 +8,7 @@
 #include "game/angles.h"
 #include "game/bird_flight.h"
 #include "game/collisions.h"
+#include "game/flying.h"
 #include "game/play_fixture.h"
 #include "models/footprint.h"
 #include "world/surface.h"
@@ -246,6 +247,27 @@ TEST_F(RoadsidePlay, ACarSteeredIntoAParkedBoatStopsWhereItMeetsIt) {
                 EXPECT_NEAR(closest, OBJECT_MARGIN, 0.1f);
             }
         }
+    }
+}
+
+// Flying low along the verge: the car is bumped off a parked boat where it
+// meets it, not from across the lane.
+TEST_F(RoadsidePlay, AFlyingCarIsBumpedOffAParkedBoatOnlyWhereItMeetsIt) {
+    quiet_world();
+    WorldObject *boat = roadside_boat();
+    ASSERT_NE(boat, nullptr);
+    const Footprint f = model_footprint(&g_model_variants[KIND_BOAT][boat->variant]);
+    const float mid = 0.5f * (f.min_z + f.max_z);
+    for (float gap : {2.5f, 0.6f}) {
+        SCOPED_TRACE(testing::Message() << "gap " << gap);
+        car_facing(boat, 0, -1.0f, mid, gap);
+        g_car_pos[1] = boat->y + 1.0f;   // below the boat's top
+        fly_toggle();
+        ASSERT_EQ(g_flying, 1);
+        frame(1.0f / 60.0f);
+        // Out at the margin when it was nearer; left alone when it was not.
+        EXPECT_NEAR(box_distance(boat), fmaxf(gap, OBJECT_MARGIN), 0.05f);
+        g_flying = 0;
     }
 }
 
