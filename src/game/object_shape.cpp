@@ -4,16 +4,6 @@
 
 #include "models/footprint.h"
 
-// The car meets the box their parts cover instead.
-static const int FOOTPRINT_KINDS[] = {KIND_FENCE, KIND_BILLBOARD, PARKED_CAR, KIND_BOAT,
-                                      KIND_BUS_STOP, KIND_FARM_FENCE, STORE};
-
-bool collides_by_footprint(int kind) {
-    for (int k : FOOTPRINT_KINDS)
-        if (k == kind) return true;
-    return false;
-}
-
 bool circle_contact(const float p[3], float reach, const float point[3], Contact *c) {
     const float dx = point[0] - p[0], dz = point[2] - p[2];
     const float dist = sqrtf(dx * dx + dz * dz);

@@ -11,9 +11,6 @@ struct Contact {
     float rest_x, rest_z;
 };
 
-// Kinds that a circle of their derived reach fits badly: long and thin, it
-// would reach out far past their sides into the lane or the verge.
-bool collides_by_footprint(int kind);
 // The point within `reach` of the centre p.
 bool circle_contact(const float p[3], float reach, const float point[3], Contact *c);
 // The point within `margin` of the model's footprint box, scaled, turned by

@@ -15,10 +15,11 @@
 #include "world/road_lines.h"
 #include "world/overpass.h"
 #include "world/road_point.h"
+#include "world/rockets.h"
 
 namespace {
 
-constexpr uint16_t KEY_W = 26, KEY_A = 4, KEY_D = 7;
+constexpr uint16_t KEY_W = 26, KEY_A = 4, KEY_D = 7, KEY_SPACE = 44;
 constexpr float LANE = 1.8f;
 
 class RoadsidePlay : public PlayTest {
@@ -268,6 +269,39 @@ TEST_F(RoadsidePlay, AFlyingCarIsBumpedOffAParkedBoatOnlyWhereItMeetsIt) {
         // Out at the margin when it was nearer; left alone when it was not.
         EXPECT_NEAR(box_distance(boat), fmaxf(gap, OBJECT_MARGIN), 0.05f);
         g_flying = 0;
+    }
+}
+
+// Rockets fired down the lane fly past the boats parked on the verge.
+TEST_F(RoadsidePlay, RocketsFiredAlongTheLaneFlyPastAParkedBoat) {
+    quiet_world();
+    WorldObject *boat = roadside_boat();
+    ASSERT_NE(boat, nullptr);
+    for (int fps : {20, 60, 144}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        const float dt = 1.0f / (float)fps;
+        memset(g_rockets, 0, sizeof g_rockets);
+        g_rocket_cooldown = 0.0f;
+        // In the lane 15 behind the boat's stern, pointing along the boat.
+        const Footprint f = model_footprint(&g_model_variants[KIND_BOAT][boat->variant]);
+        car_facing(boat, 1, -1.0f, f.min_x - 4.4f, 15.0f);
+        g_car_yaw[0] = boat->heading;
+        car_rot_from_angles(g_car_rot);
+        key_hold(KEY_SPACE);
+        frame(dt);
+        key_hold(KEY_SPACE, false);
+        int fired = -1;
+        for (int i = 0; i < ROCKETS_MAX; i++)
+            if (g_rockets[i].active == 1) fired = i;
+        ASSERT_GE(fired, 0);
+        const Rocket &r = g_rockets[fired];
+        // Until it is 10 past the pickup's nose.
+        const float fx = sinf(boat->heading), fz = cosf(boat->heading);
+        auto along = [&]() { return (r.pos[0] - boat->x) * fx + (r.pos[2] - boat->z) * fz; };
+        while (r.active == 1 && along() < f.max_z + 10.0f) frame(dt);
+        EXPECT_EQ(r.active, 1) << "burst " << along() << " along the boat";
+        EXPECT_TRUE(boat->present);
+        memset(g_rockets, 0, sizeof g_rockets);
     }
 }
 
