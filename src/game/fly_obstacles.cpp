@@ -1,6 +1,6 @@
-// Scenery against the flying car: a bump out of the object's circle (or the
-// box of a long thin one), with a
-// shake, sparks and a loss of airspeed on a hard hit, and never damage.
+// Scenery against the flying car: a bump out of the object's circle, or out
+// of the box of a long thin one, with a shake, sparks and a loss of airspeed
+// on a hard hit, and never damage.
 #include <cmath>
 
 #include "game/flying.h"
