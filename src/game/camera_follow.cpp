@@ -48,13 +48,20 @@ static void look_at(CameraShot *shot, float x, float y, float z) {
     shot->roll = 0.0f;
 }
 
+float orbit_distance(float half_length, float height) {
+    const float by_length = ORBIT_PER_HALF_LENGTH * half_length;
+    const float by_height = half_length + ORBIT_PER_RISE * (height - ORBIT_LOOK_HEIGHT);
+    return fmaxf(ORBIT_DISTANCE, fmaxf(by_length, by_height));
+}
+
 void camera_orbit_car(CameraShot *shot) {
     const float a = g_game_time * 0.25f + 2.2f;
-    shot->eye[0] = g_car_pos[0] + 7.2f * sinf(a);
-    shot->eye[1] = g_car_pos[1] + 2.0f;
-    shot->eye[2] = g_car_pos[2] + 7.2f * cosf(a);
+    const float d = orbit_distance(g_car_stats.half_length, g_car_stats.height);
+    shot->eye[0] = g_car_pos[0] + d * sinf(a);
+    shot->eye[1] = g_car_pos[1] + ORBIT_EYE_HEIGHT;
+    shot->eye[2] = g_car_pos[2] + d * cosf(a);
     shot->eye[1] = fmaxf(shot->eye[1], terrain_height_cached(shot->eye[0], shot->eye[2]) + 0.8f);
-    look_at(shot, g_car_pos[0], g_car_pos[1] + 0.7f, g_car_pos[2]);
+    look_at(shot, g_car_pos[0], g_car_pos[1] + ORBIT_LOOK_HEIGHT, g_car_pos[2]);
     // The Car page dims the rows from 92 down under its options: the view
     // tilts down there so that the turning car sits in the clear rows above.
     if (g_page == PAGE_CAR && g_focal > 0.0f) shot->pitch -= atanf(CAR_PAGE_LIFT_ROWS / g_focal);

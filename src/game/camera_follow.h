@@ -32,6 +32,17 @@ void camera_shake_offset(float *yaw, float *pitch);
 // car's half length.
 void chase_offset(float zs, float half_length, float *distance, float *height);
 
+// The orbit around the car in the menus: 7.2 from a garage car, 2 above its
+// base, looking at a point 0.7 above it. A longer or taller vehicle is seen
+// from farther, so that it stays whole in the view, and above the option
+// rows of the Car page, as a garage car does: 2.7 times its half length, and
+// its half length plus 6 times its height above the look point.
+constexpr float ORBIT_DISTANCE = 7.2f;
+constexpr float ORBIT_EYE_HEIGHT = 2.0f;
+constexpr float ORBIT_LOOK_HEIGHT = 0.7f;
+constexpr float ORBIT_PER_HALF_LENGTH = 2.7f;
+constexpr float ORBIT_PER_RISE = 6.0f;
+float orbit_distance(float half_length, float height);
 void camera_orbit_car(CameraShot *shot);
 void camera_orbit_wreck(CameraShot *shot);
 void camera_follow(float dt, float shake_yaw, float shake_pitch, CameraShot *shot);

@@ -17,6 +17,7 @@ constexpr float WATER_LEVEL = 0.0f;   // the height of every lake and sea surfac
 constexpr float STEP_HEIGHT = 0.9f;
 constexpr float RAIL_OFFSET = 5.0f;
 constexpr float RESTITUTION = 1.45f;
+constexpr float OBJECT_MARGIN = 1.2f;   // added to an object's radius or footprint
 constexpr float TRAFFIC_MARGIN = 1.05f;
 
 // The hit timer, the smoke of a damaged car and the repair.

@@ -1,8 +1,10 @@
-// Scenery against the flying car: a bump out of the object's circle, with a
-// shake, sparks and a loss of airspeed on a hard hit, and never damage.
+// Scenery against the flying car: a bump out of the object's circle, or out
+// of the box of a long thin one, with a shake, sparks and a loss of airspeed
+// on a hard hit, and never damage.
 #include <cmath>
 
 #include "game/flying.h"
+#include "game/object_shape.h"
 #include "game/game_state.h"
 #include "models/model.h"
 #include "models/rng.h"
@@ -37,11 +39,23 @@ void object_bump(const WorldObject &o) {
     const Model *m = kind_model(o.kind, o.variant);
     if (!m) return;
     float r = KIND_PROPERTIES[o.kind].hit_radius;
-    if (!(r > 0.0f)) r = FLY_MODEL_RADIUS_SHARE * m->radius;
-    const float reach = r * o.scale + FLY_REACH_MARGIN;
-    const float dx = g_car_pos[0] - o.x, dz = g_car_pos[2] - o.z;
-    const float d = sqrtf(dx * dx + dz * dz);
-    if (d > reach) return;
+    Contact contact;
+    if (!(r > 0.0f) && kind_collides_by_footprint(o.kind)) {
+        const float p[3] = {o.x, o.y, o.z};
+        const float c = cosf(o.heading), sn = sinf(o.heading);
+        const float rot[9] = {c, 0.0f, sn, 0.0f, 1.0f, 0.0f, -sn, 0.0f, c};
+        if (!footprint_contact(m, rot, p, o.scale, FLY_REACH_MARGIN, g_car_pos, &contact)) return;
+    } else {
+        if (!(r > 0.0f)) r = FLY_MODEL_RADIUS_SHARE * m->radius;
+        const float reach = r * o.scale + FLY_REACH_MARGIN;
+        const float dx = g_car_pos[0] - o.x, dz = g_car_pos[2] - o.z;
+        const float d = sqrtf(dx * dx + dz * dz);
+        if (d > reach) return;
+        contact.nx = dx / (d + 0.001f);
+        contact.nz = dz / (d + 0.001f);
+        contact.rest_x = o.x + reach * contact.nx;
+        contact.rest_z = o.z + reach * contact.nz;
+    }
 
     float wf, hf;
     object_size_jitter(&o, &wf, &hf);
@@ -53,9 +67,9 @@ void object_bump(const WorldObject &o) {
     }
     if (y < o.y - 1.0f) return;                               // under it
 
-    const float nx = dx / (d + 0.001f), nz = dz / (d + 0.001f);
-    g_car_pos[0] = o.x + reach * nx;
-    g_car_pos[2] = o.z + reach * nz;
+    const float nx = contact.nx, nz = contact.nz;
+    g_car_pos[0] = contact.rest_x;
+    g_car_pos[2] = contact.rest_z;
     const float closing = -(g_car_vel[0] * nx + g_car_vel[2] * nz);
     if (!(closing > 6.0f)) return;
     g_shake = fminf(g_shake + 0.3f, 1.0f);

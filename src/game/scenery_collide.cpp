@@ -1,6 +1,7 @@
 // The car against the objects of the nine chunks around it: pick-ups,
 // animals, breakable and solid scenery, and bridge pillars. Tested as
-// horizontal circles; heights only decide whether a test applies.
+// horizontal circles, or as the box a long thin object covers; heights only
+// decide whether a test applies.
 #include <cmath>
 
 #include "game/car_state.h"
@@ -8,6 +9,7 @@
 #include "game/game_random.h"
 #include "game/game_services.h"
 #include "game/game_state.h"
+#include "game/object_shape.h"
 
 static const float BRIDGE_PILLARS[4][2] = {{-3.4f, -7.5f}, {3.4f, -7.5f}, {-3.4f, 7.5f}, {3.4f, 7.5f}};
 constexpr float BRIDGE_PILLAR_RADIUS = 2.05f;
@@ -78,11 +80,13 @@ void scenery_object_collide(WorldObject *obj) {
         if (roof > -1e8f && y > roof - 0.6f) return;   // on the roof
     }
     const KindProperties &props = KIND_PROPERTIES[kind];
-    const float r = props.hit_radius > 0.0f ? props.hit_radius : 0.85f * model->radius;
-    const float reach = r * obj->scale + 1.2f;
-    const float dx = g_car_pos[0] - p[0], dz = g_car_pos[2] - p[2];
-    const float dist = sqrtf(dx * dx + dz * dz);
-    if (!(dist < reach)) return;
+    Contact contact;
+    if (props.hit_radius <= 0.0f && kind_collides_by_footprint(kind)) {
+        if (!footprint_contact(model, rot, p, obj->scale, OBJECT_MARGIN, g_car_pos, &contact)) return;
+    } else {
+        const float r = props.hit_radius > 0.0f ? props.hit_radius : 0.85f * model->radius;
+        if (!circle_contact(p, r * obj->scale + OBJECT_MARGIN, g_car_pos, &contact)) return;
+    }
 
     if (kind == PRIZE) {
         pickup_prize(obj);
@@ -97,7 +101,7 @@ void scenery_object_collide(WorldObject *obj) {
         return;
     }
 
-    const float nx = dx / (dist + 0.0001f), nz = dz / (dist + 0.0001f);
+    const float nx = contact.nx, nz = contact.nz;
     const float vn = g_car_vel[0] * nx + g_car_vel[2] * nz;
     if (props.break_mode == 0) {
         object_hit(obj, p[0] - 0.08f * g_car_vel[0], p[1], p[2] - 0.08f * g_car_vel[2], fmaxf(-0.9f * vn, 4.0f));
@@ -126,8 +130,8 @@ void scenery_object_collide(WorldObject *obj) {
         }
         if (obj->hp <= 0.0f) object_hit(obj, p[0] - nx, p[1], p[2] - nz, 4.0f);
     }
-    g_car_pos[0] = p[0] + reach * nx;
-    g_car_pos[2] = p[2] + reach * nz;
+    g_car_pos[0] = contact.rest_x;
+    g_car_pos[2] = contact.rest_z;
 }
 
 void scenery_collide() {

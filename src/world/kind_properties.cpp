@@ -74,3 +74,12 @@ const KindProperties KIND_PROPERTIES[MODEL_KIND_COUNT] = {
     {0.8f, 1.1f, 3, 0, 0, 20, 130},   // 69 PLANTER
     {1.1f, 1.6f, 8, 0, 0, 60, 170},   // 70 DUMPSTER
 };
+
+static const int FOOTPRINT_KINDS[] = {KIND_FENCE, KIND_BILLBOARD, PARKED_CAR, KIND_BOAT,
+                                      KIND_BUS_STOP, KIND_FARM_FENCE, STORE};
+
+bool kind_collides_by_footprint(int kind) {
+    for (int k : FOOTPRINT_KINDS)
+        if (k == kind) return true;
+    return false;
+}

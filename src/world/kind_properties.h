@@ -24,3 +24,8 @@ struct KindProperties {
 };
 
 extern const KindProperties KIND_PROPERTIES[MODEL_KIND_COUNT];
+
+// Long thin kinds that stand by a road, whose derived circle would reach far
+// past their sides into the lane or the verge: what meets them (the car,
+// flying or not, and rockets) meets the box their parts cover instead.
+bool kind_collides_by_footprint(int kind);

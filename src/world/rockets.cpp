@@ -1,6 +1,7 @@
 // Rockets in flight: drop, smoke trail, and the four ways to explode.
 #include <cmath>
 
+#include "models/footprint.h"
 #include "models/rng.h"
 #include "world/chunk_area.h"
 #include "world/explosions.h"
@@ -29,6 +30,48 @@ float segment_dist2(const float a[3], const float b[3], float px, float pz) {
     return dx * dx + dz * dz;
 }
 
+// Squared x-z distance from the segment a–b to an object's footprint box,
+// scaled and turned with it (R and P its pose); 0 when the segment crosses it.
+float segment_box_dist2(const float a[3], const float b[3], const Model *m, float scale, const float R[9],
+                        const float P[3]) {
+    const Footprint f = model_footprint(m);
+    const float lo[2] = {f.min_x * scale, f.min_z * scale}, hi[2] = {f.max_x * scale, f.max_z * scale};
+    const float ax = a[0] - P[0], az = a[2] - P[2], bx = b[0] - P[0], bz = b[2] - P[2];
+    const float la[2] = {R[0] * ax + R[6] * az, R[2] * ax + R[8] * az};
+    const float lb[2] = {R[0] * bx + R[6] * bz, R[2] * bx + R[8] * bz};
+    // Clip the segment to the box: any part left means it crosses.
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int k = 0; k < 2 && t0 <= t1; k++) {
+        const float d = lb[k] - la[k];
+        if (fabsf(d) < 1e-9f) {
+            if (la[k] < lo[k] || la[k] > hi[k]) t0 = 2.0f;
+            continue;
+        }
+        float u0 = (lo[k] - la[k]) / d, u1 = (hi[k] - la[k]) / d;
+        if (u0 > u1) {
+            const float t = u0;
+            u0 = u1;
+            u1 = t;
+        }
+        t0 = fmaxf(t0, u0);
+        t1 = fminf(t1, u1);
+    }
+    if (t0 <= t1) return 0.0f;
+    // Apart, two convex shapes are nearest at an end of the segment or a
+    // corner of the box.
+    float best = 1e30f;
+    const float *ends[2] = {la, lb};
+    for (const float *e : ends) {
+        const float ox = fmaxf(fmaxf(lo[0] - e[0], e[0] - hi[0]), 0.0f);
+        const float oz = fmaxf(fmaxf(lo[1] - e[1], e[1] - hi[1]), 0.0f);
+        best = fminf(best, ox * ox + oz * oz);
+    }
+    const float sa[3] = {la[0], 0.0f, la[1]}, sb[3] = {lb[0], 0.0f, lb[1]};
+    for (int c = 0; c < 4; c++)
+        best = fminf(best, segment_dist2(sa, sb, (c & 1) ? hi[0] : lo[0], (c & 2) ? hi[1] : lo[1]));
+    return best;
+}
+
 bool strikes_object(const float a[3], const float b[3]) {
     const ChunkArea area =
         chunk_area_spanning(fminf(a[0], b[0]), fminf(a[2], b[2]), fmaxf(a[0], b[0]), fmaxf(a[2], b[2]), 1);
@@ -41,6 +84,8 @@ bool strikes_object(const float a[3], const float b[3]) {
         float R[9], P[3];
         object_pose(&o, R, P);
         if (b[1] < P[1] - 1.0f || b[1] > P[1] + o.scale * mh + 0.5f) return false;
+        if (KIND_PROPERTIES[o.kind].hit_radius == 0.0f && kind_collides_by_footprint(o.kind) && m)
+            return segment_box_dist2(a, b, m, o.scale, R, P) <= 0.3f * 0.3f;
         float reach = radius * o.scale + 0.3f;
         return segment_dist2(a, b, P[0], P[2]) <= reach * reach;
     });
