@@ -27,8 +27,9 @@ void car_wreck_step(float dt);
 void car_recover_on_road();
 
 // The overpass rail after the move, from the position before it.
-void overpass_rail_step(float old_z);
-// The rail once the deck is known: centre z of the road and deck height.
+void overpass_rail_step(float old_x, float old_z);
+// The rail once the deck is known: centre z of the road and deck height;
+// old_z is the z before the move, measured against the same centre line.
 void overpass_rail_apply(float z_road, float deck, float old_z);
 // A rise above 0.9 or the ramp underside puts the car back; returns the
 // ground to use and scales the forward speed *v.

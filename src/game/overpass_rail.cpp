@@ -25,7 +25,7 @@ void overpass_rail_apply(float z_road, float deck, float old_z) {
     }
 }
 
-void overpass_rail_step(float old_z) {
+void overpass_rail_step(float old_x, float old_z) {
     const float x = g_car_pos[0], z = g_car_pos[2];
     const int32_t j = (int32_t)floorf(z / 1024.0f + 0.5f);
     float cross_x = 1e30f, cross_z = 0.0f;
@@ -37,7 +37,12 @@ void overpass_rail_step(float old_z) {
     // already holds the embankment, which would lift the deck by up to the
     // whole rise away from the crossing.
     const float deck = overpass_deck_height(x, z_road);
-    overpass_rail_apply(z_road, deck, old_z);
+    // Where the car was on the deck is its offset from the centre line where
+    // it was: on a curving deck the line under the car moves with each
+    // frame's travel, so a car held at the rail would otherwise count as
+    // already past it at a low frame rate.
+    const float old_offset = old_z - road_ew_z(j, old_x);
+    overpass_rail_apply(z_road, deck, z_road + old_offset);
 }
 
 float step_block_apply(float ground, float old_x, float old_z, float *v) {
