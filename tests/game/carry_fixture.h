@@ -26,6 +26,15 @@ protected:
         t += dt;
     }
 
+    // One frame first: the scene sets how far around the car the world
+    // streams, as the garage's frames have before a drive, whatever a test
+    // before this one left.
+    void SetUp() override {
+        PlayTest::SetUp();
+        frame(dt);
+        chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
+    }
+
     // The parked saucers of the streamed ring that stand near a road, in
     // ring order.
     static std::vector<const WorldObject *> parked_saucers() {

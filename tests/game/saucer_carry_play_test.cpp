@@ -165,19 +165,26 @@ protected:
     float carried_at[2] = {0.0f, 0.0f};
 };
 
+// Standing on the ground, or nearly: not hanging under a saucer. (Traffic
+// may knock the car about once it stands on a road.)
+bool car_on_the_ground() {
+    return g_car_pos[1] - surface_height(g_car_pos[0], g_car_pos[2], g_car_pos[1] + 0.6f) < 3.0f;
+}
+
 TEST_F(CarryEnd, ANewWorldMadeDuringACarryStartsOnRoadZeroWithTheSaucerGone) {
     world_page_row(10);
     ui_key_action(KEY_RETURN);   // New World
     ui_key_action(KEY_ESCAPE);   // the world restarts
     EXPECT_EQ(g_saucer_state, SAUCER_NONE);
     EXPECT_FLOAT_EQ(g_saucer_idle, SAUCER_FIRST_WAIT);
-    drive_on();
-    EXPECT_EQ(g_saucer_state, SAUCER_NONE);
-    EXPECT_NEAR(g_saucer_idle, SAUCER_FIRST_WAIT - 2.0f, 0.01f);
     // On road 0 by the origin, standing on it.
     EXPECT_LT(distance_to(road_ns_x(0, 0.0f), 0.0f), 4.0f);
     EXPECT_EQ(g_car_airborne, 0);
-    EXPECT_NEAR(g_car_pos[1], surface_height(g_car_pos[0], g_car_pos[2], g_car_pos[1] + 0.6f), 0.05f);
+    drive_on();
+    EXPECT_EQ(g_saucer_state, SAUCER_NONE);
+    EXPECT_NEAR(g_saucer_idle, SAUCER_FIRST_WAIT - 2.0f, 0.01f);
+    EXPECT_TRUE(car_on_the_ground());
+    EXPECT_LT(distance_to(road_ns_x(0, 0.0f), 0.0f), 100.0f);
 }
 
 TEST_F(CarryEnd, AWorldRowChangedDuringACarryPutsTheCarOnTheNearestRoad) {
@@ -185,23 +192,25 @@ TEST_F(CarryEnd, AWorldRowChangedDuringACarryPutsTheCarOnTheNearestRoad) {
     ui_key_action(KEY_RIGHT);    // one step of the Hills row
     ui_key_action(KEY_ESCAPE);   // the world restarts
     EXPECT_EQ(g_saucer_state, SAUCER_NONE);
-    drive_on();
-    EXPECT_EQ(g_saucer_state, SAUCER_NONE);
     // On the road nearest where it was carried, standing on it.
     EXPECT_LT(road_nearest(nullptr, ROAD_FLAG_STREETS, g_car_pos[0], g_car_pos[2]), 3.0f);
     EXPECT_LT(distance_to(carried_at[0], carried_at[1]), 120.0f);
     EXPECT_EQ(g_car_airborne, 0);
+    drive_on();
+    EXPECT_EQ(g_saucer_state, SAUCER_NONE);
+    EXPECT_TRUE(car_on_the_ground());
 }
 
 TEST_F(CarryEnd, BackOnTheRoadDuringACarryLetsTheCarGo) {
     ui_key_action(KEY_R);
     EXPECT_EQ(g_saucer_state, SAUCER_LEAVE);
-    const float x = g_car_pos[0], z = g_car_pos[2];
-    for (int i = 0; i < 120; i++) step();
-    EXPECT_EQ(g_saucer_state, SAUCER_LEAVE);
-    EXPECT_LT(distance_to(x, z), 1.0f);
-    EXPECT_EQ(g_car_airborne, 0);
     EXPECT_LT(road_nearest(nullptr, ROAD_FLAG_STREETS, g_car_pos[0], g_car_pos[2]), 3.0f);
+    EXPECT_EQ(g_car_airborne, 0);
+    for (int i = 0; i < 120; i++) step();
+    // The saucer leaves without the car.
+    EXPECT_EQ(g_saucer_state, SAUCER_LEAVE);
+    EXPECT_TRUE(car_on_the_ground());
+    EXPECT_GT(g_saucer_pos[1] - g_car_pos[1], 20.0f);
 }
 
 }  // namespace
