@@ -233,7 +233,7 @@ bool drive_step(float dt, const DriveInput *in) {
     g_car_pos[2] += g_car_vel[2] * dt;
     float ground = surface_height(g_car_pos[0], g_car_pos[2], g_car_pos[1] + 0.6f);
 
-    overpass_rail_step(z0);
+    overpass_rail_step(x0, z0);
     ground = step_block_apply(ground, x0, z0, &v);
     ground = water_ground(ground, w);
 

@@ -25,7 +25,7 @@ void overpass_rail_apply(float z_road, float deck, float old_z) {
     }
 }
 
-void overpass_rail_step(float old_z) {
+void overpass_rail_step(float old_x, float old_z) {
     const float x = g_car_pos[0], z = g_car_pos[2];
     const int32_t j = (int32_t)floorf(z / 1024.0f + 0.5f);
     float cross_x = 1e30f, cross_z = 0.0f;
@@ -37,11 +37,35 @@ void overpass_rail_step(float old_z) {
     // already holds the embankment, which would lift the deck by up to the
     // whole rise away from the crossing.
     const float deck = overpass_deck_height(x, z_road);
-    overpass_rail_apply(z_road, deck, old_z);
+    // Where the car was on the deck is its offset from the centre line where
+    // it was: on a curving deck the line under the car moves with each
+    // frame's travel, so a car held at the rail would otherwise count as
+    // already past it at a low frame rate.
+    const float old_offset = old_z - road_ew_z(j, old_x);
+    overpass_rail_apply(z_road, deck, z_road + old_offset);
+}
+
+// A rise above the step height over a whole frame's travel may be a slope
+// that a shorter frame would climb a little at a time: walked in pieces no
+// longer than STEP_PROBE, ending at the ground found after the move, it is a
+// step only where one piece rises above the step height.
+static bool slope_climbed(float ground, float old_x, float old_z) {
+    const float dx = g_car_pos[0] - old_x, dz = g_car_pos[2] - old_z;
+    const int pieces = (int)ceilf(sqrtf(dx * dx + dz * dz) / STEP_PROBE);
+    if (pieces <= 1) return false;
+    float h = g_car_pos[1];
+    for (int k = 1; k < pieces; k++) {
+        const float f = (float)k / (float)pieces;
+        const float s = surface_height(old_x + dx * f, old_z + dz * f, h + 0.6f);
+        if (g_under_ramp || s > h + STEP_HEIGHT) return false;
+        h = s;
+    }
+    return !(ground > h + STEP_HEIGHT);
 }
 
 float step_block_apply(float ground, float old_x, float old_z, float *v) {
     if (!(ground > g_car_pos[1] + STEP_HEIGHT) && !g_under_ramp) return ground;
+    if (!g_under_ramp && slope_climbed(ground, old_x, old_z)) return ground;
     g_car_pos[0] = old_x;
     g_car_pos[2] = old_z;
     if (fabsf(*v) > 6.0f) player_damage((fabsf(*v) - 6.0f) * 0.8f);

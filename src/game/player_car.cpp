@@ -9,6 +9,7 @@
 #include "game/car_setup.h"
 #include "game/game_services.h"
 #include "game/game_state.h"
+#include "game/saucer_events.h"
 #include "game/tuning.h"
 #include "models/colours.h"
 #include "models/model.h"
@@ -155,6 +156,7 @@ void car_rebuild() {
 
 void car_place_on_road(float x, float z, float heading) {
     g_flying = 0;
+    saucer_let_go();
     RoadHit hit = {};
     road_nearest(&hit, ROAD_FLAG_STREETS, x, z);
     const bool east_west = hit.type == ROAD_EW || hit.type == STREET_EW;

@@ -115,6 +115,27 @@ void beam_step(float dt, float D, bool escape) {
     }
 }
 
+// The highest object top under the carrying saucer and on its way: along
+// its velocity as far as it goes in the look-ahead time, and toward its
+// destination as far, since a turn toward a new one runs between the two.
+float carry_top_ahead() {
+    const float x = g_saucer_pos[0], z = g_saucer_pos[2];
+    float top = ground_top_height(x, z);
+    const float vx = g_saucer_vel[0], vz = g_saucer_vel[2];
+    const float speed = sqrtf(vx * vx + vz * vz);
+    const float reach = speed * SAUCER_LOOK_AHEAD_TIME;
+    const int looks = (int)ceilf(reach / SAUCER_LOOK_SPACING);
+    if (looks == 0) return top;
+    const float gx = g_saucer_dest[0] - x, gz = g_saucer_dest[2] - z;
+    const float gl = sqrtf(gx * gx + gz * gz);
+    for (int i = 1; i <= looks; i++) {
+        const float s = reach * (float)i / (float)looks;
+        top = fmaxf(top, ground_top_height(x + vx / speed * s, z + vz / speed * s));
+        if (gl > 0.1f) top = fmaxf(top, ground_top_height(x + gx / gl * s, z + gz / gl * s));
+    }
+    return top;
+}
+
 // Where the carrying saucer flies: a new far point whenever it is near the
 // old one, at a height between its cruising height and 9 above the ground
 // that Brake with the nose down pulls it toward.
@@ -134,10 +155,7 @@ void carry_destination(float dt, float gas, float brake) {
     } else {
         g_saucer_descend = fmaxf(g_saucer_descend - 0.2f * dt, 0.0f);
     }
-    const float top_here = ground_top_height(g_saucer_pos[0], g_saucer_pos[2]);
-    const float top_ahead =
-        ground_top_height(g_saucer_pos[0] + 1.5f * g_saucer_vel[0], g_saucer_pos[2] + 1.5f * g_saucer_vel[2]);
-    const float floor_y = fmaxf(top_here, top_ahead) + 12.0f;
+    const float floor_y = carry_top_ahead() + 12.0f;
     const float t = terrain_height(g_saucer_pos[0], g_saucer_pos[2]);
     const float high = fmaxf(t + 30.0f + 3.0f * sinf(0.3f * g_saucer_timer), floor_y);
     const float low = fmaxf(t + 9.0f, floor_y);
@@ -148,7 +166,14 @@ void carry_step(float dt, bool escape) {
     const float gas = (float)action_key_held(KEY_GAS);
     const float brake = (float)action_key_held(KEY_BRAKE);
     carry_destination(dt, gas, brake);
-    saucer_steer(g_saucer_dest[0], g_saucer_dest[1], g_saucer_dest[2], 20.0f, 6.0f, dt);
+    // Aimed at the destination's height over its whole way, a climb would
+    // be a small part of the speed; a climb is made up over the next stretch.
+    float aim_y = g_saucer_dest[1];
+    const float rise = aim_y - g_saucer_pos[1];
+    const float hx = g_saucer_dest[0] - g_saucer_pos[0], hz = g_saucer_dest[2] - g_saucer_pos[2];
+    const float run = sqrtf(hx * hx + hz * hz);
+    if (rise > 0.0f && run > SAUCER_CLIMB_RUN) aim_y = g_saucer_pos[1] + rise * run / SAUCER_CLIMB_RUN;
+    saucer_steer(g_saucer_dest[0], aim_y, g_saucer_dest[2], 20.0f, 6.0f, dt);
 
     // The car hangs under the saucer, swaying a little.
     const float T = g_saucer_timer;
@@ -241,4 +266,15 @@ void saucer_step(float dt) {
     }
 
     if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) beam_particles(dt);
+}
+
+void saucer_let_go() {
+    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) state_set(SAUCER_LEAVE);
+}
+
+void saucer_event_end() {
+    state_set(SAUCER_NONE);
+    g_saucer_idle = SAUCER_FIRST_WAIT;
+    g_saucer_descend = 0.0f;
+    for (float &v : g_saucer_vel) v = 0.0f;
 }

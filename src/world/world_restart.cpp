@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/player_car.h"
+#include "game/saucer_events.h"
 #include "game/treasure_chest.h"
 #include "world/chunks.h"
 #include "world/debris_particles.h"
@@ -24,6 +25,7 @@ void world_restart() {
     g_store_scan_timer = 0.0f;
     debris_pool_clear();
     traffic_slots_clear();
+    saucer_event_end();
     if (g_new_world) {
         g_car_pos[0] = road_ns_x(0, 0.0f);
         g_car_pos[1] = 0.0f;
