@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/bird_flight.h"
 #include "game/camera_follow.h"
 #include "game/car_state.h"
 #include "game/game_frame.h"
@@ -22,6 +23,7 @@
 #include "ui/ui_services.h"
 #include "world/living_fixture.h"
 #include "world/seen_cars.h"
+#include "world/traffic.h"
 #include "world/world_update.h"
 
 class PlayTest : public LivingTest {
@@ -85,8 +87,12 @@ protected:
 
 private:
     // What a drive changes beyond the living world's records: the cars the
-    // stores have seen, the clock, the weather and the sun.
+    // stores have seen, the clock, the weather and the sun, and the spawn
+    // counters, so a long drive does not change what the next test meets.
     void keep_drive_state() {
+        kept_.keep(g_next_car_id);
+        kept_.keep(g_tick_timer);
+        kept_.keep(g_bird_timer);
         kept_.keep(g_seen_cars);
         kept_.keep(g_seen_car_count);
         kept_.keep(g_nearby_sites);

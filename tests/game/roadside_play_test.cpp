@@ -24,25 +24,6 @@ constexpr float LANE = 1.8f;
 
 class RoadsidePlay : public PlayTest {
 protected:
-    // The long drives here spawn many traffic cars and birds; the suites that
-    // follow start from the counters as they were.
-    uint32_t kept_car_id = 0;
-    float kept_tick = 0.0f, kept_bird = 0.0f;
-    void SetUp() override {
-        kept_car_id = g_next_car_id;
-        kept_tick = g_tick_timer;
-        kept_bird = g_bird_timer;
-        PlayTest::SetUp();
-    }
-    void TearDown() override {
-        PlayTest::TearDown();
-        counters_restore();
-    }
-    void counters_restore() const {
-        g_next_car_id = kept_car_id;
-        g_tick_timer = kept_tick;
-        g_bird_timer = kept_bird;
-    }
     // No traffic comes by and no saucer comes for the car.
     static void quiet_world() {
         g_settings[SETTING_TRAFFIC] = 0;
@@ -52,7 +33,6 @@ protected:
     // A fresh start, as from the beginning of the test.
     void restart() {
         PlayTest::TearDown();
-        counters_restore();
         PlayTest::SetUp();
     }
     // One frame of a driver who keeps to the lane right of road 0's centre
