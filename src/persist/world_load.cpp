@@ -60,7 +60,7 @@ void world_entry_load(int32_t index) {
     }
 
     g_kv_count = 0;
-    kv_parse(settings_text);
+    kv_parse_text(settings_text, strlen(settings_text), "the world's settings");
     g_kv_dirty = 1;
     kv_save();
 
