@@ -43,7 +43,7 @@ private:
 };
 
 // Runs fn and tells whether it had to be freed from waiting on the FIFO at
-// `fifo`: after 3 s a helper thread opens the FIFO's other end and closes it
+// `fifo` (or at the end of the link there): after 3 s a helper thread opens the FIFO's other end and closes it
 // again, over and over, so a read that waits gets an end of file and a write
 // an error (SIGPIPE is ignored meanwhile), and the test ends either way.
 inline bool waits_on_fifo(const fs::path &fifo, const std::function<void()> &fn) {
@@ -55,7 +55,7 @@ inline bool waits_on_fifo(const fs::path &fifo, const std::function<void()> &fn)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) continue;
             struct stat st;
-            if (lstat(fifo.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) continue;
+            if (stat(fifo.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) continue;
             const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
             if (fd < 0) continue;
             freed = true;

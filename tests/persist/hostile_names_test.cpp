@@ -236,7 +236,7 @@ TEST_F(HostileNames, TemporaryFileIsAlwaysNew) {
     fs::create_symlink(outside / "nothing", dir / "dangling");
     EXPECT_TRUE(file_name_taken((dir / "dangling").c_str()));
     fifo_make(dir / "fifo");
-    EXPECT_TRUE(file_name_taken((dir / "fifo").c_str()));
+    EXPECT_FALSE(waits_on_fifo(dir / "fifo", [&] { EXPECT_TRUE(file_name_taken((dir / "fifo").c_str())); }));
     FileRead why = FILE_READ_OK;
     EXPECT_FALSE(waits_on_fifo(dir / "fifo", [&] { EXPECT_LT(file_open_regular((dir / "fifo").c_str(), &why), 0); }));
     EXPECT_EQ(why, FILE_READ_FAILED);
