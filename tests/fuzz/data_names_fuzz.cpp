@@ -148,8 +148,6 @@ void disk_room(rlim_t bytes) {
     setrlimit(RLIMIT_FSIZE, &lim);
 }
 
-void quiet(void *, int, SDL_LogPriority, const char *) {}
-
 bool is_regular(const fs::path &p) {
     struct stat st;
     return lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -175,7 +173,6 @@ void save_check(const fs::path &file, bool done, const std::string &text, const 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     home_make();
     outside_make();
-    SDL_LogSetOutputFunction(quiet, nullptr);
     if (size < (size_t)NAME_COUNT + 1) return 0;
     const fs::path h = home();
     std::error_code ec;
