@@ -134,6 +134,14 @@ bool item_line_parse(const char *line, CollectionItem *out) {
             p = name_start;
         }
     }
+    // A thing's line is written without a look block, so a block at the
+    // start of its name would be read as its look at the next load: such
+    // blocks go now, but one that is the whole name.
+    if (item.kind < 200) {
+        CollectionItem scratch = item;
+        const char *q = p;
+        while (*q == '~' && look_read(&q, &scratch) && *q) p = q;
+    }
     // A line of a CR LF file ends in the CR, which is no part of the name.
     // Every CR at the end of the name goes, after the name is cut to its
     // length: a name that kept one would lose it at the next load, when the

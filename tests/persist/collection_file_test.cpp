@@ -352,9 +352,11 @@ TEST_F(CollectionFile, FullDiskWriteKeepsTheOldFile) {
 }
 
 // A name may end in CRs of its own (a hand-made CR CR LF line, or a CR
-// before the cut at 27 bytes): they never stay on the name, so every item a
-// load gives writes a line that loads back as the same item, save after save.
-TEST_F(CollectionFile, NamesEndingInACrRoundTrip) {
+// before the cut at 27 bytes), and a thing's name may start with a look
+// block (a thing's line is written without one): neither stays on the name,
+// so every item a load gives writes a line that loads back as the same
+// item, save after save.
+TEST_F(CollectionFile, LoadedNamesRoundTrip) {
     const struct {
         const char *line;
         const char *name;
@@ -366,6 +368,10 @@ TEST_F(CollectionFile, NamesEndingInACrRoundTrip) {
         {"3 26 5 1 10 20 abcdefghijklmnopqrstuvwxy\r\rtail", "abcdefghijklmnopqrstuvwxy"},
         {"3 26 5 1 10 20 ~1,2,3,4,5~\r\r", "~1,2,3,4,5~"},
         {"3 26 5 1 10 20 Mailbox \r", "Mailbox "},
+        {"3 26 5 1 10 20 ~0,0,0,0,0~~1,1,1,1,1~ Coral Mailbox", "Coral Mailbox"},
+        {"3 26 5 1 10 20 ~0,0,0,0,0~ ~1,1,1,1,1~ ~2,2,2,2,2~", "~2,2,2,2,2~"},
+        {"3 26 5 1 10 20 ~0,0,0,0,0~ ~1,1,1 Open", "~1,1,1 Open"},
+        {"0 205 1 1 1 1 ~4,0,2,5,0~ ~1,1,1,1,1~ Truck", "~1,1,1,1,1~ Truck"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
