@@ -53,9 +53,9 @@ char *data_file_load(const char *name, size_t *len, FileRead *status);
 // first, then the name is created exclusively, never following a link; a
 // folder at the name makes it fail.
 int tmp_file_create(const char *tmp);
-// Writes the bytes to "<path>.tmp" (made by tmp_file_create), flushes them to the disk, renames that
-// over path and flushes the folder, so a power cut leaves the old or the new
-// file whole. Any failure removes the temporary file and leaves the old file
+// Writes the bytes to "<path>.tmp" (made by tmp_file_create), flushes them
+// to the disk, renames that over path and flushes the folder, so a power cut
+// leaves the old or the new file whole. Any failure removes the temporary file and leaves the old file
 // as it was.
 bool file_replace(const char *path, const char *bytes, size_t len);
 // Replaces the items file with the text; 0 when it could not be written, or

@@ -41,7 +41,8 @@ extern const char *const KV_KEYS[KV_KEY_COUNT];
 int kv_find(const char *key);
 int32_t kv_get(const char *key, int32_t def);
 void kv_set(const char *key, int32_t value);
-// Appends the entries of a settings text of len bytes; modifies the text.
+// Appends the entries of a settings text of len bytes, with a zero byte
+// after them (text[len]); modifies the text.
 // Lines end at CR, LF or a zero byte. Lines without an equals sign, and
 // lines past the room the store keeps, are dropped: when from is not null
 // one log line names it and says how many and why. Returns the number.
