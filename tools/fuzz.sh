@@ -60,6 +60,15 @@ export TMPDIR="$data"
 # Common flags: an input that runs 10 s counts as a hang.
 flags=(-timeout=10 -print_final_stats=1)
 
+# Flags of one target. The settings target tries inputs of any length from
+# the start: a long line is what once hid the keys after it, and libFuzzer
+# otherwise grows its inputs a few bytes at a time.
+target_flags() {
+  case "$1" in
+    settings_fuzz) echo "-len_control=0" ;;
+  esac
+}
+
 failed=0
 if [ "$mode" = smoke ]; then
   for t in "${targets[@]}"; do
@@ -67,7 +76,7 @@ if [ "$mode" = smoke ]; then
     mkdir -p "$build/smoke"
     log="$build/smoke/$t.log"
     # A fixed seed: the same runs every time, so a failure repeats.
-    "$build/$t" "${flags[@]}" -seed=1 -runs="$smoke_runs" -max_total_time=120 \
+    "$build/$t" "${flags[@]}" $(target_flags "$t") -seed=1 -runs="$smoke_runs" -max_total_time=120 \
       -artifact_prefix="$build/smoke/$t-" "$scratch" "tests/fuzz/corpus/$t" >"$log" 2>&1
     rc=$?
     rm -rf "$scratch"
@@ -90,7 +99,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$dir/corpus" "$dir/findings"
   # Inputs up to 64 KiB: beyond the settings read limit and long enough for
   # a collection of 400 lines.
-  nice -n 10 "$build/$t" "${flags[@]}" -max_len=65536 -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \
+  nice -n 10 "$build/$t" "${flags[@]}" $(target_flags "$t") -max_len=65536 -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \
     "$dir/corpus" "tests/fuzz/corpus/$t" >"$dir/log" 2>&1 &
   pids+=($!)
 done

@@ -12,6 +12,7 @@
 #include "models/kind_names.h"
 #include "models/vehicle.h"
 #include "persist/data_files.h"
+#include "persist/dropped_lines.h"
 #include "persist/kv_store.h"
 #include "persist/save_pair.h"
 
@@ -141,10 +142,21 @@ bool item_line_parse(const char *line, CollectionItem *out) {
             p = name_start;
         }
     }
+    // A thing's line is written without a look block, so a block at the
+    // start of its name would be read as its look at the next load: such
+    // blocks go now, but one that is the whole name.
+    if (item.kind < 200) {
+        CollectionItem scratch = item;
+        const char *q = p;
+        while (*q == '~' && look_read(&q, &scratch) && *q) p = q;
+    }
     // A line of a CR LF file ends in the CR, which is no part of the name.
+    // Every CR at the end of the name goes, after the name is cut to its
+    // length: a name that kept one would lose it at the next load, when the
+    // written line ends in it.
     size_t n_name = strlen(p);
-    if (n_name > 0 && p[n_name - 1] == '\r') n_name--;
     if (n_name > sizeof item.name - 1) n_name = sizeof item.name - 1;
+    while (n_name > 0 && p[n_name - 1] == '\r') n_name--;
     memcpy(item.name, p, n_name);
     item.name[n_name] = 0;
     const bool named = (item.kind >= 200 && item.kind < 200 + VEHICLE_KIND_COUNT) ||
@@ -164,6 +176,20 @@ bool item_name_kept(const CollectionItem *item, const char *name) {
     CollectionItem back;
     return item_line_parse(line, &back) && strcmp(back.name, named.name) == 0;
 }
+
+// A line of nothing but white space (a blank line of a CR LF file is a
+// lone CR) holds no item and is no loss.
+static bool item_line_blank(const char *line, size_t len) {
+    for (size_t i = 0; i < len; i++)
+        if (!isspace((unsigned char)line[i])) return false;
+    return true;
+}
+
+static const char *const ITEM_DROP_WHY[DROP_REASONS_MAX] = {
+    "not item lines",
+    "past the 400 items a collection holds",
+    nullptr,
+};
 
 void collection_load() {
     g_collection_count = 0;
@@ -186,19 +212,27 @@ void collection_load() {
     }
     // Lines are taken over the whole length: a line holding a zero byte is
     // dropped alone, the lines after it still count.
+    DroppedLines dropped;
+    dropped_lines_clear(&dropped);
     char *p = text;
     char *const text_end = text + len;
-    while (p < text_end && g_collection_count < COLLECTION_MAX) {
+    while (p < text_end) {
         char *end = (char *)memchr(p, '\n', (size_t)(text_end - p));
         if (!end) end = text_end;
         *end = 0;
-        if (*p && memchr(p, 0, (size_t)(end - p)) == nullptr) {
+        const size_t n = (size_t)(end - p);
+        if (!item_line_blank(p, n)) {
             CollectionItem item;
-            if (item_line_parse(p, &item)) g_collection[g_collection_count++] = item;
+            if (memchr(p, 0, n) != nullptr || !item_line_parse(p, &item)) dropped_line_note(&dropped, 0, p, n);
+            else if (g_collection_count >= COLLECTION_MAX) dropped_line_note(&dropped, 1, p, n);
+            else g_collection[g_collection_count++] = item;
         }
         p = end + 1;
     }
     free(text);
+    char path[DATA_PATH_SIZE];
+    data_file_path("items", path);
+    dropped_lines_log(&dropped, path, ITEM_DROP_WHY);
 
     // Any value that does not name a collected vehicle means the garage car.
     const int32_t a = kv_get("vk_drive", 0);

@@ -58,18 +58,48 @@ static char *text_load_fail(FILE *f, FileRead *status, FileRead why) {
     return nullptr;
 }
 
+int file_open_regular(const char *path, FileRead *status) {
+    // Without O_NONBLOCK the open of a FIFO waits for a writer that never
+    // comes; with it the open returns at once and fstat refuses the FIFO.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (status) *status = errno == ENOENT ? FILE_READ_MISSING : FILE_READ_FAILED;
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        if (status) *status = FILE_READ_FAILED;
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (status) *status = FILE_READ_OK;
+    return fd;
+}
+
+bool file_name_taken(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+
 char *file_text_load(const char *path, size_t *len, FileRead *status) {
     if (len) *len = 0;
-    FILE *f = fopen(path, "rb");
-    if (!f) return text_load_fail(nullptr, status, errno == ENOENT ? FILE_READ_MISSING : FILE_READ_FAILED);
-    // A folder opens too, but has no text (and no size worth allocating).
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return text_load_fail(f, status, FILE_READ_FAILED);
+    FileRead opened = FILE_READ_MISSING;
+    const int fd = file_open_regular(path, &opened);
+    if (fd < 0) return text_load_fail(nullptr, status, opened);
+    FILE *f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        return text_load_fail(nullptr, status, FILE_READ_FAILED);
+    }
     long size = -1;
     if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
     if (size < 0 || fseek(f, 0, SEEK_SET) != 0) return text_load_fail(f, status, FILE_READ_FAILED);
     if (size > FILE_READ_CAP) {
         SDL_Log("%s is %ld bytes, more than the %ld a file may have: not read", path, size, FILE_READ_CAP);
+        errno = EFBIG;
         return text_load_fail(f, status, FILE_READ_FAILED);
     }
     char *text = (char *)malloc((size_t)size + 1);
@@ -78,8 +108,11 @@ char *file_text_load(const char *path, size_t *len, FileRead *status) {
     // Reading on to the end shows an I/O error even where the size said 0.
     if (got == (size_t)size) (void)fgetc(f);
     if (ferror(f)) {
+        const int err = errno;
         free(text);
-        return text_load_fail(f, status, FILE_READ_FAILED);
+        text_load_fail(f, status, FILE_READ_FAILED);
+        errno = err;
+        return nullptr;
     }
     fclose(f);
     text[got] = 0;
@@ -116,19 +149,41 @@ static void folder_sync(const char *path) {
     close(fd);
 }
 
+int tmp_file_create(const char *tmp) {
+    // Whatever stands at the name is stale: the rest of a cut write, or a
+    // link or a FIFO put there by hand. A folder is not removed (unlink
+    // refuses it), and the exclusive create then fails on it.
+    (void)unlink(tmp);
+    // O_EXCL with O_CREAT never follows a link and never opens an existing
+    // file: the bytes go into a new file of our own, not through a link to
+    // a file outside the data folder, and no FIFO's open can wait here.
+    return open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+static bool fd_write_all(int fd, const char *bytes, size_t len) {
+    while (len > 0) {
+        const ssize_t n = write(fd, bytes, len);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        len -= (size_t)n;
+    }
+    return true;
+}
+
 bool file_replace(const char *path, const char *bytes, size_t len) {
     char tmp[DATA_PATH_SIZE + 8];
     const int n = snprintf(tmp, sizeof tmp, "%s.tmp", path);
     if (n < 0 || n >= (int)sizeof tmp) return false;
-    FILE *f = fopen(tmp, "wb");
-    if (!f) return false;
-    bool ok = fwrite(bytes, 1, len, f) == len;
-    if (fflush(f) != 0) ok = false;
-    if (ok && fsync(fileno(f)) != 0) ok = false;
-    if (fclose(f) != 0) ok = false;
+    const int fd = tmp_file_create(tmp);
+    if (fd < 0) return false;
+    bool ok = fd_write_all(fd, bytes, len);
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
     if (ok && rename(tmp, path) != 0) ok = false;
     if (!ok) {
-        remove(tmp);
+        // Only the file made above: the name is ours until the rename.
+        unlink(tmp);
         return false;
     }
     folder_sync(path);

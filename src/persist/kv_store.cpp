@@ -2,13 +2,13 @@
 
 #include <SDL_log.h>
 #include <errno.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "persist/data_files.h"
+#include "persist/dropped_lines.h"
 
 KvStore g_kv;
 int32_t &g_kv_count = g_kv.count;
@@ -17,7 +17,6 @@ int32_t (&g_kv_values)[KV_MAX] = g_kv.values;
 uint8_t &g_kv_dirty = g_kv.dirty;
 
 char g_kv_path[KV_PATH_SIZE] = "plenmorvik.cfg";
-char g_kv_read_buf[KV_READ_BUF_SIZE];
 char g_kv_write_buf[KV_WRITE_BUF_SIZE];
 
 static const char SETTINGS_FILE_NAME[] = "plenmorvik.cfg";
@@ -97,24 +96,55 @@ void kv_set(const char *key, int32_t value) {
     g_kv_dirty = 1;
 }
 
-void kv_parse(char *text) {
+static bool kv_line_end(char c) { return c == '\r' || c == '\n' || c == 0; }
+
+static bool kv_line_blank(const char *line) {
+    for (; *line; line++)
+        if (*line != ' ' && *line != '\t') return false;
+    return true;
+}
+
+static const char *const KV_DROP_WHY[DROP_REASONS_MAX] = {
+    "not key=value lines",
+    "past the room the store has",
+    nullptr,
+};
+
+int32_t kv_parse_text(char *text, size_t len, const char *from) {
+    DroppedLines dropped;
+    dropped_lines_clear(&dropped);
     int known_missing = kv_known_missing();
     char *p = text;
+    char *const end = text + len;
     for (;;) {
-        while (*p == '\r' || *p == '\n') p++;
-        if (!*p) return;
+        while (p < end && kv_line_end(*p)) p++;
+        if (p >= end) break;
         char *token = p;
-        while (*p && *p != '\r' && *p != '\n') p++;
-        if (*p) *p++ = 0;
+        while (p < end && !kv_line_end(*p)) p++;
+        // A zero byte ends a line like a line feed, so a key line after one
+        // is still read (and the next save writes it without the zero).
+        if (p < end) *p++ = 0;
+        const size_t token_len = strlen(token);
         char *eq = strchr(token, '=');
-        if (!eq || g_kv_count >= KV_MAX) continue;
+        if (!eq) {
+            if (!kv_line_blank(token)) dropped_line_note(&dropped, 0, token, token_len);
+            continue;
+        }
         *eq = 0;
-        if (!kv_room_for(token, known_missing)) continue;
+        if (!kv_room_for(token, known_missing)) {
+            *eq = '=';
+            dropped_line_note(&dropped, 1, token, token_len);
+            continue;
+        }
         if (kv_key_known(token) && kv_find(token) < 0) known_missing--;
         long v = strtol(eq + 1, nullptr, 10);
         kv_append(token, (int32_t)(uint32_t)(unsigned long)v);
     }
+    if (from) dropped_lines_log(&dropped, from, KV_DROP_WHY);
+    return dropped_lines_total(&dropped);
 }
+
+void kv_parse(char *text) { kv_parse_text(text, strlen(text), nullptr); }
 
 void kv_clear() {
     g_kv_count = 0;
@@ -147,27 +177,19 @@ static void kv_lock(const char *why) {
 
 void kv_load() {
     if (!g_kv_path[0]) return;
-    FILE *f = fopen(g_kv_path, "rb");
-    if (!f) {
-        if (errno != ENOENT) kv_lock(strerror(errno));
+    // Read whole, like every data file: a long line or a zero byte early in
+    // the file must not hide the seed and the coins after it, which the next
+    // save would then leave out for good. A file too large to read whole is
+    // one that cannot be read.
+    size_t len = 0;
+    FileRead status = FILE_READ_MISSING;
+    char *text = file_text_load(g_kv_path, &len, &status);
+    if (!text) {
+        if (status == FILE_READ_FAILED) kv_lock(errno == EINVAL ? "not a regular file" : strerror(errno));
         return;
     }
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        fclose(f);
-        kv_lock("not a file");
-        return;
-    }
-    size_t n = fread(g_kv_read_buf, 1, KV_READ_MAX, f);
-    const bool failed = ferror(f) != 0;
-    const int err = errno;
-    fclose(f);
-    if (failed) {
-        kv_lock(strerror(err));
-        return;
-    }
-    g_kv_read_buf[n] = 0;
-    kv_parse(g_kv_read_buf);
+    kv_parse_text(text, len, g_kv_path);
+    free(text);
 }
 
 size_t kv_text_build() {

@@ -7,8 +7,6 @@
 constexpr int KV_MAX = 160;            // entries
 constexpr int KV_KEY_SIZE = 16;        // 15 characters and the terminator
 constexpr int KV_KEY_CHARS = 15;
-constexpr int KV_READ_MAX = 16383;     // bytes of file text read at start-up
-constexpr int KV_READ_BUF_SIZE = 16387;
 constexpr int KV_WRITE_BUF_SIZE = 16384;
 constexpr int KV_WRITE_LIMIT = 16344;  // a line starts only while the text is shorter
 constexpr int KV_PATH_SIZE = 1024;
@@ -30,7 +28,6 @@ extern int32_t (&g_kv_values)[KV_MAX];
 extern uint8_t &g_kv_dirty;
 
 extern char g_kv_path[KV_PATH_SIZE];   // empty while no settings file may be used
-extern char g_kv_read_buf[KV_READ_BUF_SIZE];
 extern char g_kv_write_buf[KV_WRITE_BUF_SIZE];
 
 // Every key the game stores, in the order of the key table.
@@ -44,7 +41,13 @@ extern const char *const KV_KEYS[KV_KEY_COUNT];
 int kv_find(const char *key);
 int32_t kv_get(const char *key, int32_t def);
 void kv_set(const char *key, int32_t value);
-// Appends the entries of a zero-terminated settings text; modifies the text.
+// Appends the entries of a settings text of len bytes, with a zero byte
+// after them (text[len]); modifies the text.
+// Lines end at CR, LF or a zero byte. Lines without an equals sign, and
+// lines past the room the store keeps, are dropped: when from is not null
+// one log line names it and says how many and why. Returns the number.
+int32_t kv_parse_text(char *text, size_t len, const char *from);
+// kv_parse_text of a zero-terminated text, without the log line.
 void kv_parse(char *text);
 // Writes the settings file through "<path>.tmp" when the store changed. A
 // failed write leaves the old file as it was and the store marked changed.
@@ -56,9 +59,10 @@ size_t kv_text_build();
 // A folder whose path would not fit is refused: the path stays empty, so no
 // settings file is read or written, and false is returned.
 bool kv_path_set(const char *home);
-// Reads at most 16,383 bytes of the settings file and parses them; a missing
-// file leaves the store as it was. A file that is there but cannot be read
-// is logged and never written over in this run: g_kv_path is emptied.
+// Reads the whole settings file and parses it; a missing file leaves the
+// store as it was. A file that is there but cannot be read (not a regular
+// file, larger than FILE_READ_CAP, a read error) is logged and never written
+// over in this run: g_kv_path is emptied.
 void kv_load();
 // Empties the store (count 0, not changed).
 void kv_clear();

@@ -8,16 +8,15 @@
 #include "game/game_state.h"
 #include "persist/collection.h"
 #include "persist/collection_file.h"
+#include "persist/data_files.h"
 #include "persist/world_files.h"
 #include "ui/page_state.h"
 
+// Anything at the name takes it, found without opening it (an open of a
+// FIFO would never return).
 static bool world_file_exists(const char *name) {
     char path[WORLD_PATH_SIZE];
-    if (!world_file_path(name, path)) return false;
-    FILE *f = fopen(path, "rb");
-    if (!f) return false;
-    fclose(f);
-    return true;
+    return world_file_path(name, path) && file_name_taken(path);
 }
 
 void world_name_begin() {

@@ -81,11 +81,8 @@ void world_save(const char *name) {
     ok = ok && world_file_path(name, path);
     bool existed = false;
     if (ok) {
-        FILE *f = fopen(path, "rb");
-        if (f) {
-            existed = true;
-            fclose(f);
-        }
+        // Looked at, not opened: an open of a FIFO there would never return.
+        existed = file_name_taken(path);
         ok = file_replace(path, text, len);
     }
     if (!ok) snprintf(g_world_msg, sizeof g_world_msg, "Could Not Save %s", name);

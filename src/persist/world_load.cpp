@@ -55,7 +55,7 @@ void world_entry_load(int32_t index) {
     static KvStore before;
     before = g_kv;
     g_kv_count = 0;
-    kv_parse(settings_text);
+    kv_parse_text(settings_text, strlen(settings_text), "the world's settings");
     if (!save_pair_write(items_text)) {
         g_kv = before;
         if (g_world_names[index][0] == OLD_WORLD_MARK)

@@ -3,6 +3,7 @@
 // file there, and the checks of the state the game's readers leave behind.
 // A failed check aborts, which libFuzzer reports as a finding with the input.
 #pragma once
+#include <SDL_log.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -42,9 +43,14 @@ inline void home_remove() {
     if (!home_dir().empty()) fs::remove_all(home_dir(), ec);
 }
 
+inline void log_quiet(void *, int, SDL_LogPriority, const char *) {}
+
 // Makes the data folder once; it is removed when the fuzzer exits normally.
+// The game's log lines are not printed: a target that checks them sets its
+// own output.
 inline void home_make() {
     if (!home_dir().empty()) return;
+    SDL_LogSetOutputFunction(log_quiet, nullptr);
     const char *tmp = getenv("TMPDIR");
     std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/plenmorvik_fuzz_XXXXXX";
     if (!mkdtemp(tmpl.data())) {

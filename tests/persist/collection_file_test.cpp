@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "persist/collection_drive.h"
+#include "hostile_files.h"
 #include "persist/data_files.h"
 #include "persist_fixture.h"
 
@@ -338,14 +339,80 @@ TEST_F(CollectionFile, UnreadableFileIsNeverWrittenOver) {
     EXPECT_TRUE(fs::exists(items_path()));
 }
 
-// A write that fails at the disk (here the device that is always full, at
-// the temporary name) is a failure too, and leaves no temporary file.
+// A write that fails at the disk (a file size limit stands in for a full
+// disk) is a failure too, and leaves no temporary file.
 TEST_F(CollectionFile, FullDiskWriteKeepsTheOldFile) {
     file_write(items_path(), "3 26 5 1 10 20 Old Mailbox\n");
-    fs::create_symlink("/dev/full", dir / "plenmorvik_items.txt.tmp");
-    EXPECT_EQ(items_file_write("3 26 5 1 10 20 New Mailbox\n"), 0);
+    {
+        hostile_files::FileSizeLimit full(8);
+        EXPECT_EQ(items_file_write("3 26 5 1 10 20 New Mailbox\n"), 0);
+    }
     EXPECT_EQ(file_text(items_path()), "3 26 5 1 10 20 Old Mailbox\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plenmorvik_items.txt.tmp")));
+}
+
+// A name may end in CRs of its own (a hand-made CR CR LF line, or a CR
+// before the cut at 27 bytes), and a thing's name may start with a look
+// block (a thing's line is written without one): neither stays on the name,
+// so every item a load gives writes a line that loads back as the same
+// item, save after save.
+TEST_F(CollectionFile, LoadedNamesRoundTrip) {
+    const struct {
+        const char *line;
+        const char *name;
+    } cases[] = {
+        {"3 26 5 1 10 20 Steel Mailbox\r\r", "Steel Mailbox"},
+        {"3 26 5 1 10 20 Steel\rMailbox\r", "Steel\rMailbox"},
+        {"0 205 1 1 1 1 ~4,0,2,5,0~ Truck\r\r\r", "Truck"},
+        {"3 26 5 1 10 20 abcdefghijklmnopqrstuvwxyz\rtail", "abcdefghijklmnopqrstuvwxyz"},
+        {"3 26 5 1 10 20 abcdefghijklmnopqrstuvwxy\r\rtail", "abcdefghijklmnopqrstuvwxy"},
+        {"3 26 5 1 10 20 ~1,2,3,4,5~\r\r", "~1,2,3,4,5~"},
+        {"3 26 5 1 10 20 Mailbox \r", "Mailbox "},
+        {"3 26 5 1 10 20 ~0,0,0,0,0~~1,1,1,1,1~ Coral Mailbox", "Coral Mailbox"},
+        {"3 26 5 1 10 20 ~0,0,0,0,0~ ~1,1,1,1,1~ ~2,2,2,2,2~", "~2,2,2,2,2~"},
+        {"3 26 5 1 10 20 ~0,0,0,0,0~ ~1,1,1 Open", "~1,1,1 Open"},
+        {"0 205 1 1 1 1 ~4,0,2,5,0~ ~1,1,1,1,1~ Truck", "~1,1,1,1,1~ Truck"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        load(std::string(c.line) + "\n");
+        ASSERT_EQ(g_collection_count, 1);
+        EXPECT_STREQ(g_collection[0].name, c.name);
+        const CollectionItem first = g_collection[0];
+        for (int round = 0; round < 3; round++) {
+            collection_save();
+            g_collection_count = 0;
+            collection_load();
+            ASSERT_EQ(g_collection_count, 1) << round;
+            EXPECT_STREQ(g_collection[0].name, first.name) << round;
+            EXPECT_EQ(g_collection[0].paint, first.paint) << round;
+        }
+    }
+}
+
+// Lines the collection does not keep vanish at the next save: one log line
+// for the file says how many and why, and quotes the first of them. Blank
+// lines (a lone CR too) are no loss and are not counted.
+TEST_F(CollectionFile, DroppedLinesAreLogged) {
+    std::string text = "3 26 5 1 10 20 Steel Mailbox\r\n\r\n  \nnot an item\n2 31 0 0 0 0 Saucer\n";
+    const char zero_line[] = "3 26 5 1 10 20 Zero\0Byte\n";
+    text += std::string(zero_line, sizeof zero_line - 1);
+    for (int i = 0; i < 410; i++) text += "3 26 " + std::to_string(i % 200) + " 0 0 0 Mailbox\n";
+    hostile_files::LogCapture log;
+    load(text);
+    EXPECT_EQ(g_collection_count, COLLECTION_MAX);
+    ASSERT_EQ(hostile_files::LogCapture::lines().size(), 1u) << log.text();
+    const std::string &line = hostile_files::LogCapture::lines()[0];
+    EXPECT_NE(line.find("plenmorvik_items.txt: 14 lines dropped, the next save leaves them out (3 not item lines, 11 "
+                        "past the 400 items a collection holds): \"not an item\", \"2 31 0 0 0 0 Saucer\", "
+                        "\"3 26 5 1 10 20 Zero?Byte\", ..."),
+              std::string::npos)
+        << line;
+    // A file the collection takes whole logs nothing.
+    hostile_files::LogCapture quiet;
+    load("3 26 5 1 10 20 Steel Mailbox\r\n\r\n");
+    EXPECT_EQ(g_collection_count, 1);
+    EXPECT_TRUE(hostile_files::LogCapture::lines().empty()) << quiet.text();
 }
 
 TEST_F(CollectionFile, DataFilesAreReadWhole) {

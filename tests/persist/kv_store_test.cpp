@@ -7,16 +7,31 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "hostile_files.h"
+#include "persist/data_files.h"
 #include "support/file_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using hostile_files::FileSizeLimit;
+using hostile_files::LogCapture;
+
+std::unique_ptr<FileSizeLimit> g_full_disk;
+
+// A literal with its zero bytes, without the terminator.
+template <size_t N>
+std::string bytes(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
 
 using Entries = std::vector<std::pair<std::string, int32_t>>;
 
@@ -231,9 +246,9 @@ TEST_F(KvStoreTest, FailedWritesKeepTheOldFileAndRetry) {
         {"open fails: a folder stands at the temporary name",
          [](const fs::path &, const fs::path &t) { fs::create_directory(t); },
          [](const fs::path &, const fs::path &t) { fs::remove(t); }, true},
-        {"short write: the temporary name leads to a full device",
-         [](const fs::path &, const fs::path &t) { fs::create_symlink("/dev/full", t); },
-         [](const fs::path &, const fs::path &t) { fs::remove(t); }, true},
+        {"short write: the disk is full",
+         [](const fs::path &, const fs::path &) { g_full_disk = std::make_unique<FileSizeLimit>(0); },
+         [](const fs::path &, const fs::path &) { g_full_disk.reset(); }, true},
         {"rename fails: a folder stands at the settings name",
          [](const fs::path &c, const fs::path &) { fs::remove(c); fs::create_directory(c); },
          [](const fs::path &c, const fs::path &) { fs::remove(c); }, false},
@@ -286,13 +301,92 @@ TEST_F(KvStoreTest, PathRule) {
     EXPECT_EQ(g_kv_count, 1);
 }
 
-TEST_F(KvStoreTest, LoadReadsAtMost16383Bytes) {
-    // "vk_cut=12" ends exactly at byte 16,383; the rest of its value is cut.
+// The file is read whole: a line across byte 16,383, and the lines after
+// it, are read like any other.
+TEST_F(KvStoreTest, LoadReadsTheWholeFile) {
     file_write(cfg(), std::string(16383 - 9, '\n') + "vk_cut=123456789\nvk_after=1\n");
     kv_load();
-    ASSERT_EQ(g_kv_count, 1);
-    EXPECT_EQ(kv_get("vk_cut", -1), 12) << "a line cut at the limit is parsed as far as it goes";
+    EXPECT_EQ(store_entries(), (Entries{{"vk_cut", 123456789}, {"vk_after", 1}}));
     EXPECT_EQ(g_kv_dirty, 0);
+}
+
+// What hid the keys after it once: a long line, or a zero byte, ended the
+// read, and the next save wrote the short store over the file, so a start
+// made a new world with no coins and the file lost them for good. Every key
+// line is read past them and written back; the long comment line, which the
+// store cannot keep, is said in the log.
+TEST_F(KvStoreTest, KeysAfterALongLineOrAZeroByteAreKept) {
+    struct Case {
+        const char *name;
+        std::string text;
+        bool logged;
+    };
+    const std::string keys = "vk_seed=777\nvk_coins=424242\n";
+    const Case cases[] = {
+        {"a 20,000-byte comment line first", "# " + std::string(19998, 'c') + "\n" + keys, true},
+        {"a zero byte at the start of a line", bytes("vk_seed=777\n\0vk_coins=424242\n"), false},
+        {"a zero byte after a value", bytes("vk_seed=777\0\nvk_coins=424242\n"), false},
+        {"a 20,000-byte key line first", "vk_zz=" + std::string(19994, '1') + "\n" + keys, false},
+        {"keys past byte 65,536", std::string(70000, '\n') + keys, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kv_clear();
+        file_write(cfg(), c.text);
+        LogCapture log;
+        kv_load();
+        EXPECT_EQ(kv_get("vk_seed", 0), 777);
+        EXPECT_EQ(kv_get("vk_coins", 0), 424242);
+        EXPECT_EQ(log.has("plenmorvik.cfg: 1 line dropped"), c.logged) << log.text();
+        kv_set("vk_best", 5);
+        kv_save();
+        const std::string written = file_text(cfg());
+        EXPECT_NE(written.find("vk_seed=777\n"), std::string::npos) << written.substr(0, 200);
+        EXPECT_NE(written.find("vk_coins=424242\n"), std::string::npos) << written.substr(0, 200);
+    }
+}
+
+// A file too large to read whole is one that cannot be read: logged, and
+// left as it is for the run.
+TEST_F(KvStoreTest, FileTooLargeToReadWholeIsLeftAlone) {
+    const std::string text = "vk_seed=777\n" + std::string((size_t)FILE_READ_CAP, '#') + "\nvk_coins=424242\n";
+    file_write(cfg(), text);
+    LogCapture log;
+    kv_load();
+    EXPECT_TRUE(log.has("plenmorvik.cfg could not be read")) << log.text();
+    EXPECT_STREQ(g_kv_path, "");
+    kv_set("vk_seed", 99);
+    kv_save();
+    EXPECT_EQ(file_text(cfg()), text);
+}
+
+// The lines the store does not keep vanish at the next save: one log line
+// says how many and why, and quotes the first of them.
+TEST_F(KvStoreTest, DroppedLinesAreLogged) {
+    std::string text = "# my notes\nvk_seed=777\n   \n\r\nvk_x\x01y\n";
+    for (int i = 0; i < KV_MAX; i++) text += "vk_mine_" + std::to_string(i) + "=1\n";
+    text += "vk_coins=5\nnot a setting\n";
+    file_write(cfg(), text);
+    LogCapture log;
+    kv_load();
+    EXPECT_EQ(kv_get("vk_coins", 0), 5);
+    // Strange keys take only the room the known keys leave.
+    EXPECT_EQ(g_kv_count, 2 + KV_MAX - KV_KEY_COUNT);
+    ASSERT_EQ(LogCapture::lines().size(), 1u) << log.text();
+    const std::string &line = LogCapture::lines()[0];
+    const int dropped_keys = KV_KEY_COUNT;
+    EXPECT_NE(line.find("plenmorvik.cfg: " + std::to_string(3 + dropped_keys) + " lines dropped"), std::string::npos)
+        << line;
+    EXPECT_NE(line.find("3 not key=value lines, " + std::to_string(dropped_keys) + " past the room the store has"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(": \"# my notes\", \"vk_x?y\", \"vk_mine_67=1\", ..."), std::string::npos) << line;
+    // A file the store takes whole logs nothing.
+    kv_clear();
+    file_write(cfg(), "vk_seed=777\r\n\r\nvk_coins=5\n");
+    LogCapture quiet;
+    kv_load();
+    EXPECT_TRUE(LogCapture::lines().empty()) << quiet.text();
 }
 
 TEST_F(KvStoreTest, LoadOfMissingOrGarbageFile) {

@@ -118,7 +118,8 @@ TEST(DamagedSaves, WritesAreFlushedBeforeAndAfterTheRename) {
     for (std::string l; std::getline(lines, l);) {
         const size_t eq = l.rfind(" = ");
         const std::string result = eq == std::string::npos ? "" : l.substr(eq + 3);
-        if (l.find(".tmp\", O_WRONLY|O_CREAT|O_TRUNC") != std::string::npos) {
+        // Made new and exclusively, so never through a link or into a FIFO.
+        if (l.find(".tmp\", O_WRONLY|O_CREAT|O_EXCL|O_NOFOLLOW") != std::string::npos) {
             EXPECT_EQ(step, "none") << l;
             tmp_fd = result;
             step = "opened";

@@ -1,0 +1,107 @@
+// What tests of files the game did not write need: a full disk that stops
+// root too, a guard that frees a call waiting on a FIFO, and the log lines.
+#pragma once
+#include <SDL_log.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostile_files {
+
+namespace fs = std::filesystem;
+
+// Every write past `bytes` of a file fails (EFBIG) while this lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit old_;
+    void (*old_handler_)(int);
+};
+
+// Runs fn and tells whether it had to be freed from waiting on the FIFO at
+// `fifo` (or at the end of the link there): after 3 s a helper thread opens the FIFO's other end and closes it
+// again, over and over, so a read that waits gets an end of file and a write
+// an error (SIGPIPE is ignored meanwhile), and the test ends either way.
+inline bool waits_on_fifo(const fs::path &fifo, const std::function<void()> &fn) {
+    std::atomic<bool> done{false}, freed{false};
+    void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
+    std::thread helper([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) continue;
+            struct stat st;
+            if (stat(fifo.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) continue;
+            const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+            if (fd < 0) continue;
+            freed = true;
+            close(fd);
+        }
+    });
+    fn();
+    done = true;
+    helper.join();
+    signal(SIGPIPE, old_pipe);
+    return freed;
+}
+
+inline void fifo_make(const fs::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0) << p; }
+
+// The log lines written while this lives.
+class LogCapture {
+public:
+    LogCapture() {
+        lines().clear();
+        SDL_LogGetOutputFunction(&fn_, &data_);
+        SDL_LogSetOutputFunction(capture, nullptr);
+    }
+    ~LogCapture() { SDL_LogSetOutputFunction(fn_, data_); }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+    static std::vector<std::string> &lines() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    static std::string text() {
+        std::string t;
+        for (const std::string &l : lines()) t += l + "\n";
+        return t;
+    }
+    static int count(const std::string &part) {
+        int n = 0;
+        for (const std::string &l : lines()) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    static bool has(const std::string &part) { return count(part) > 0; }
+
+private:
+    static void capture(void *, int, SDL_LogPriority, const char *message) { lines().push_back(message); }
+    SDL_LogOutputFunction fn_;
+    void *data_;
+};
+
+}  // namespace hostile_files
