@@ -94,7 +94,10 @@ TEST(HostileDataNames, FifosNeverHangTheGame) {
         if (at_name != "plenmorvik.cfg") {
             EXPECT_TRUE(plain_file_at(home.cfg()));
         }
-        if (at_name != "plenmorvik_items.txt") {
+        if (at_name == "plenmorvik.cfg") {
+            // Settings that cannot be saved cannot pay: the store buys nothing.
+            EXPECT_FALSE(fs::exists(fs::symlink_status(home.dir / "plenmorvik_items.txt")));
+        } else if (at_name != "plenmorvik_items.txt") {
             EXPECT_TRUE(plain_file_at(home.dir / "plenmorvik_items.txt"));
             EXPECT_FALSE(file_text(home.dir / "plenmorvik_items.txt").empty());
         }
