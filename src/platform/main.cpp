@@ -260,7 +260,9 @@ static bool main_loop() {
     const bool log_every_second = getenv("VK_LOG") != nullptr;
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
-    bool warmed = false, kinds_warmed = false;
+    bool warmed = false;
+    uint64_t warm_mark = 0;    // the counter when the warming's credit was last given
+    double warm_credit = 0.0;
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
@@ -300,14 +302,22 @@ static bool main_loop() {
             if (!screenshot_write(shot_path)) shot_ok = false;
             g_quit = 1;
         }
-        // Once the first frame is up: every program meets its pass state, so
-        // that no later frame waits for the driver to compile one; then the
-        // kind programs are built and met, a group of kinds a frame.
+        // Once the first frame is up, the warming steps run between frames
+        // within a share of the time since: each meets a few programs in
+        // their pass state, or builds a kind program and meets it, so that no
+        // later frame waits for the driver to compile one, and an empty shader
+        // cache costs the first seconds a share of their frames, not seconds.
         if (!warmed && g_quit != 1) {
-            frame_warm();
-            warmed = true;
-        } else if (warmed && !kinds_warmed && g_quit != 1) {
-            kinds_warmed = frame_warm_kinds();
+            uint64_t t = SDL_GetPerformanceCounter();
+            if (warm_mark == 0) warm_mark = t;
+            warm_credit = warm_credit_after(warm_credit, (double)(t - warm_mark) / (double)freq);
+            warm_mark = t;
+            while (!warmed && warm_credit > 0.0) {
+                warmed = frame_warm_step();
+                uint64_t e = SDL_GetPerformanceCounter();
+                warm_credit -= (double)(e - t) / (double)freq;
+                t = e;
+            }
         }
     }
     return shot_ok;
