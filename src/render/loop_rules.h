@@ -15,8 +15,8 @@ bool stats_line_due(int32_t second_count, bool every_second);
 // time since the first frame was shown, at most WARM_CREDIT_MAX seconds of it
 // held. A step may run while the credit is above 0 and costs the time it
 // takes; the frames keep the rest, so that a cold shader cache slows the
-// first seconds to about 0.65 of the frame rate after, not to a stall.
-constexpr double WARM_SHARE = 0.35;
+// first seconds to about 0.75 of the frame rate after, not to a stall.
+constexpr double WARM_SHARE = 0.25;
 constexpr double WARM_CREDIT_MAX = 0.1;
 // The credit after seconds more of play.
 double warm_credit_after(double credit, double seconds);
