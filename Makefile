@@ -3,6 +3,9 @@ PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libgl1-mesa-dri libegl-
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
             xvfb xdotool strace
 JOBS ?= $(shell nproc)
+# Tests at once: each integration test is a ctest entry of its own and starts
+# game processes that draw on every core, so fewer than the build's jobs.
+TEST_JOBS ?= 6
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 BUILD := build
 ASAN_BUILD := build-asan
@@ -42,15 +45,25 @@ run: configure
 test: configure
 	cmake -S . -B $(BUILD) -DPLENMORVIK_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j 2
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+	@$(MAKE) --no-print-directory asan
+	JOBS=$(JOBS) ./tools/fuzz.sh smoke
+
+# The tests that need no GL (the unit and game step tests), in the build
+# folder: about 10 seconds once built.
+unit: configure
+	cmake --build $(BUILD) -j $(JOBS) --target unit_tests game_step_tests
+	./$(BUILD)/unit_tests --gtest_brief=1
+	./$(BUILD)/game_step_tests --gtest_brief=1
+
+# Every test again with AddressSanitizer and UBSan in their own build folder.
+# ctest gives each its leak check: on for the unit and game step tests, off
+# for the GL processes (Mesa keeps a few KB after unloading its drivers).
+asan: deps
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DPLENMORVIK_SANITIZE=ON
 	cmake -S . -B $(ASAN_BUILD) -DPLENMORVIK_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests game_step_tests integration_tests
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/unit_tests --gtest_brief=1
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/game_step_tests --gtest_brief=1
-	@# Mesa keeps a few KB after unloading its drivers: no leak check for GL processes.
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ./$(ASAN_BUILD)/integration_tests --gtest_brief=1
-	JOBS=$(JOBS) ./tools/fuzz.sh smoke
+	cd $(ASAN_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS)
 
 # Every fuzz target at once for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 FUZZ_SECONDS ?= 60

@@ -45,7 +45,10 @@
 #include "render/canvas.h"
 #include "render/chest_marker.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
+#include "render/ink_rects.h"
 #include "render/mesh.h"
+#include "render/pattern_batches.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "ui/text.h"
@@ -150,7 +153,7 @@ void driving_scene_build(int w, int h) {
     g_line_width = by_height < 1.0f ? 1.0f : by_height;
     g_driving = 0;
     g_saved_valid = 0;
-    g_test_env_cache[1] = 0;
+    g_test_env_cache[TEST_ENV_HAND] = 0;
     pass_first_drive();
     // Late morning, clear weather, no clock or weather changes.
     g_time_of_day = 0.92f;
@@ -162,11 +165,7 @@ void driving_scene_build(int w, int h) {
     g_settings[SETTING_WEATHER] = 0;
     g_game_time = 0.0f;
     for (int i = 0; i < 90; i++) {
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_overlay_dimmed = 0;
-        g_flash = 0;
-        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+        frame_inputs_reset();
         frame_update(1.0f / 30.0f);
     }
 }
@@ -380,7 +379,8 @@ BENCHMARK(BM_FrameFloor)->Arg(0)->Arg(1)->ArgName("size")->Unit(benchmark::kMill
 // programs), warm_ms, first_x (the first frame / the steady mean), worst_x
 // (the slowest of the first 10 / the steady mean), steady_ms; with the
 // warming, kinds_ms (the kind programs built and met, the steps of a group
-// of kinds after each of the first frames, in all) and kinds_worst_ms (the slowest of those steps).
+// of kinds after each of the first frames, in all) and kinds_worst_ms (the
+// slowest of those).
 static void BM_FirstFrames(benchmark::State &state) {
     const int w = 1280, h = 720;
     double warm_ms = 0.0, build_ms = 0.0, first = 0.0, worst = 0.0, steady = 0.0, kinds_ms = 0.0, kinds_worst = 0.0;

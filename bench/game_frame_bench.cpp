@@ -49,8 +49,8 @@ void drive_from_the_start() {
     start_once();
     g_driving = 0;
     g_saved_valid = 0;
-    g_test_env_cache[0] = 1 << 30;   // automatic gas throughout
-    g_test_env_cache[1] = 0;
+    g_test_env_cache[TEST_ENV_GAS] = 1 << 30;   // automatic gas throughout
+    g_test_env_cache[TEST_ENV_HAND] = 0;
     drive_start();
 }
 

@@ -24,6 +24,6 @@ uint8_t g_soft_landing;
 uint8_t g_driving;
 float g_position_timer;
 uint8_t g_handbrake_tag;
-int32_t g_test_env_cache[4] = {-1, -1, -1, 1};
+int32_t g_test_env_cache[TEST_ENV_SLOTS] = {-1, -1, -1, 1};
 
 float g_car_base_stats[CAR_BASE_STAT_COUNT];

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/car.h"
+#include "game/test_env_cache.h"
 
 extern float g_car_steer_angle;    // front-wheel angle of this frame
 extern float g_car_steer;          // smoothed steering input, -1 left .. +1 right
@@ -28,9 +29,6 @@ extern uint8_t g_soft_landing;     // the next touchdown is cushioned
 extern uint8_t g_driving;          // a drive was started in this run
 extern float g_position_timer;
 extern uint8_t g_handbrake_tag;
-// Environment values read once: [0] frames of VK_GAS left, [1] VK_HAND set,
-// [2] and [3] the rockets' (the launch side starts at 1). -1 until read.
-extern int32_t g_test_env_cache[4];
 
 // The first nine fields of g_car_stats before tuning.
 constexpr int CAR_BASE_STAT_COUNT = 9;

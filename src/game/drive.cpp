@@ -18,13 +18,13 @@ enum : uint16_t { SC_D = 7, SC_A = 4, SC_S = 22, SC_W = 26, SC_RIGHT = 79, SC_LE
                   SC_UP = 82, SC_LSHIFT = 225 };
 
 void drive_input_read(DriveInput *in) {
-    if (g_test_env_cache[0] == -1) {
+    if (g_test_env_cache[TEST_ENV_GAS] == -1) {
         const char *s = getenv("VK_GAS");
-        g_test_env_cache[0] = s ? (int32_t)strtol(s, nullptr, 10) : 0;
+        g_test_env_cache[TEST_ENV_GAS] = s ? (int32_t)strtol(s, nullptr, 10) : 0;
     }
-    if (g_test_env_cache[0] >= 1) g_test_env_cache[0] -= 1;
+    if (g_test_env_cache[TEST_ENV_GAS] >= 1) g_test_env_cache[TEST_ENV_GAS] -= 1;
     if (action_key_held(SC_UP) || action_key_held(SC_W)) in->gas = 1.0f;
-    else in->gas = g_test_env_cache[0] > 0 ? 1.0f : 0.0f;
+    else in->gas = g_test_env_cache[TEST_ENV_GAS] > 0 ? 1.0f : 0.0f;
     in->brake = (action_key_held(SC_DOWN) || action_key_held(SC_S)) ? 1.0f : 0.0f;
     const float right = (action_key_held(SC_RIGHT) || action_key_held(SC_D)) ? 1.0f : 0.0f;
     const float left = (action_key_held(SC_LEFT) || action_key_held(SC_A)) ? 1.0f : 0.0f;

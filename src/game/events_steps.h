@@ -4,11 +4,9 @@
 #include <cstdint>
 
 #include "game/game_services.h"
+#include "game/test_env_cache.h"
 #include "game/tuning.h"
 
 // The game frame's state these steps read and write.
 extern float g_rocket_cooldown;          // seconds until the next launch
 extern const float ROCKET_COOLDOWNS[4];  // by the Rocket Rate row
-// Environment values read once, -1 until read; [2] is VK_FIRE, [3] the
-// rocket launch side (starts at 1, negated before every launch).
-extern int32_t g_test_env_cache[4];

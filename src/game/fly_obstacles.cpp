@@ -6,7 +6,7 @@
 #include "game/game_state.h"
 #include "models/model.h"
 #include "models/rng.h"
-#include "world/chunks.h"
+#include "world/chunk_area.h"
 #include "world/explosions.h"
 #include "world/kind_properties.h"
 #include "world/object_add.h"
@@ -67,18 +67,8 @@ void object_bump(const WorldObject &o) {
 }  // namespace
 
 void fly_obstacles_collide() {
-    const int32_t ccx = (int32_t)floorf(g_car_pos[0] / CHUNK_SIZE_F);
-    const int32_t ccz = (int32_t)floorf(g_car_pos[2] / CHUNK_SIZE_F);
-    for (int32_t oz = -1; oz <= 1; oz++) {
-        for (int32_t ox = -1; ox <= 1; ox++) {
-            const Chunk *ch = chunk_lookup(ccx + ox, ccz + oz);
-            if (!ch) continue;
-            const int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
-            for (int i = 0; i < n; i++) {
-                const WorldObject &o = ch->objects[i];
-                if (!o.present || o.kind >= MODEL_KIND_COUNT) continue;
-                object_bump(o);
-            }
-        }
-    }
+    chunk_area_visit(chunk_area_around(g_car_pos[0], g_car_pos[2], 1), [](const WorldObject &o) {
+        if (o.kind >= MODEL_KIND_COUNT) return;
+        object_bump(o);
+    });
 }

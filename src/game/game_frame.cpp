@@ -36,9 +36,9 @@ static void driving_page_step(float dt) {
         car_rot_from_angles(g_car_rot);
     }
 
-    if (g_test_env_cache[1] == -1) g_test_env_cache[1] = getenv("VK_HAND") ? 1 : 0;
+    if (g_test_env_cache[TEST_ENV_HAND] == -1) g_test_env_cache[TEST_ENV_HAND] = getenv("VK_HAND") ? 1 : 0;
     g_handbrake_tag = (g_saucer_state != SAUCER_CARRY && !g_flying &&
-                       (action_key_held(KEY_HANDBRAKE) || g_test_env_cache[1] == 1))
+                       (action_key_held(KEY_HANDBRAKE) || g_test_env_cache[TEST_ENV_HAND] == 1))
                           ? 1
                           : 0;
     if (g_car_wrecked) g_flying = 0;

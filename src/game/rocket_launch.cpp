@@ -18,13 +18,13 @@ namespace {
 constexpr uint16_t ROCKET_KEYS[4] = {44, 224, 56, 40};
 
 bool vk_fire_set() {
-    if (g_test_env_cache[2] == -1) g_test_env_cache[2] = getenv("VK_FIRE") ? 1 : 0;
-    return g_test_env_cache[2] == 1;
+    if (g_test_env_cache[TEST_ENV_FIRE] == -1) g_test_env_cache[TEST_ENV_FIRE] = getenv("VK_FIRE") ? 1 : 0;
+    return g_test_env_cache[TEST_ENV_FIRE] == 1;
 }
 
 void rocket_launch(Rocket &r) {
-    g_test_env_cache[3] = -g_test_env_cache[3];
-    const float side = (float)g_test_env_cache[3];
+    g_test_env_cache[TEST_ENV_ROCKET_SIDE] = -g_test_env_cache[TEST_ENV_ROCKET_SIDE];
+    const float side = (float)g_test_env_cache[TEST_ENV_ROCKET_SIDE];
     const float y = g_car_yaw[0], p = g_car_yaw[1], rl = g_car_yaw[2];
     const float sy = sinf(y), cy = cosf(y), sp = sinf(p), cp = cosf(p), sr = sinf(rl), cr = cosf(rl);
     const float f[3] = {sy * cp, sp, cy * cp};

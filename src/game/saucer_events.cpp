@@ -10,7 +10,7 @@
 #include "models/model.h"
 #include "models/rng.h"
 #include "ui/input.h"
-#include "world/chunks.h"
+#include "world/chunk_area.h"
 #include "world/explosions.h"
 #include "world/particles.h"
 #include "world/rockets.h"
@@ -202,31 +202,20 @@ void beam_particles(float dt) {
 }  // namespace
 
 bool saucer_take_off_search() {
-    const int32_t ccx = (int32_t)floorf(g_car_pos[0] / CHUNK_SIZE_F);
-    const int32_t ccz = (int32_t)floorf(g_car_pos[2] / CHUNK_SIZE_F);
-    for (int32_t oz = -2; oz <= 2; oz++) {
-        for (int32_t ox = -2; ox <= 2; ox++) {
-            Chunk *ch = chunk_lookup(ccx + ox, ccz + oz);
-            if (!ch) continue;
-            const int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
-            for (int i = 0; i < n; i++) {
-                WorldObject &o = ch->objects[i];
-                if (!o.present || o.kind != SAUCER) continue;
-                const float dx = o.x - g_car_pos[0], dz = o.z - g_car_pos[2];
-                if (!(dx * dx + dz * dz <= SAUCER_SEARCH_RADIUS * SAUCER_SEARCH_RADIUS)) continue;
-                // Not recorded as gone: a regenerated chunk has it again.
-                o.present = 0;
-                g_saucer_variant = o.variant;
-                g_saucer_pos[0] = o.x;
-                g_saucer_pos[1] = o.y;
-                g_saucer_pos[2] = o.z;
-                for (float &v : g_saucer_vel) v = 0.0f;
-                state_set(SAUCER_APPROACH);
-                return true;
-            }
-        }
-    }
-    return false;
+    return chunk_area_visit(chunk_area_around(g_car_pos[0], g_car_pos[2], 2), [](WorldObject &o) {
+        if (o.kind != SAUCER) return false;
+        const float dx = o.x - g_car_pos[0], dz = o.z - g_car_pos[2];
+        if (!(dx * dx + dz * dz <= SAUCER_SEARCH_RADIUS * SAUCER_SEARCH_RADIUS)) return false;
+        // Not recorded as gone: a regenerated chunk has it again.
+        o.present = 0;
+        g_saucer_variant = o.variant;
+        g_saucer_pos[0] = o.x;
+        g_saucer_pos[1] = o.y;
+        g_saucer_pos[2] = o.z;
+        for (float &v : g_saucer_vel) v = 0.0f;
+        state_set(SAUCER_APPROACH);
+        return true;
+    });
 }
 
 void saucer_step(float dt) {

@@ -13,6 +13,7 @@
 #include "models/vehicle.h"
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
+#include "persist/save_pair.h"
 
 char g_items_text[ITEMS_TEXT_SIZE];
 
@@ -47,6 +48,13 @@ uint8_t g_items_unsaved = 0;
 void collection_save() {
     item_lines_append(g_items_text, ITEMS_TEXT_SIZE, 0, ITEMS_TEXT_LIMIT);
     g_items_unsaved = items_file_write(g_items_text) ? 0 : 1;
+}
+
+bool collection_pair_save() {
+    item_lines_append(g_items_text, ITEMS_TEXT_SIZE, 0, ITEMS_TEXT_LIMIT);
+    if (!save_pair_write(g_items_text)) return false;
+    g_items_unsaved = 0;
+    return true;
 }
 
 void collection_flush() {
@@ -162,7 +170,9 @@ void collection_load() {
     g_items_unsaved = 0;
     size_t len = 0;
     FileRead status = FILE_READ_MISSING;
-    char *text = data_file_load("items", &len, &status);
+    // A start that could not finish a pending change reads its items.
+    char *text = save_pair_items_take(&len);
+    if (!text) text = data_file_load("items", &len, &status);
     if (!text) {
         // The file is there but gave no text: writing the collection now
         // would replace all the player's items with none.

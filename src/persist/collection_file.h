@@ -26,6 +26,11 @@ void collection_load();
 // Rewrites the items file from the whole collection; a failed write sets
 // g_items_unsaved.
 void collection_save();
+// Writes the whole collection and the whole settings store as one change
+// (save_pair_write): a purchase or a sale, whose coins and items must never
+// part. False, with nothing changed on the disk, when they could not be
+// saved; the caller then undoes the change.
+bool collection_pair_save();
 // Writes the collection again while g_items_unsaved is set: called with the
 // settings flush, once a second.
 void collection_flush();

@@ -135,6 +135,12 @@ bool file_replace(const char *path, const char *bytes, size_t len) {
     return true;
 }
 
+bool file_remove(const char *path) {
+    if (unlink(path) != 0 && errno != ENOENT) return false;
+    folder_sync(path);
+    return true;
+}
+
 int items_file_write(const char *text) {
     if (g_items_locked) return 0;
     char path[DATA_PATH_SIZE];

@@ -44,6 +44,10 @@ char *data_file_load(const char *name, size_t *len, FileRead *status);
 // file whole. Any failure removes the temporary file and leaves the old file
 // as it was.
 bool file_replace(const char *path, const char *bytes, size_t len);
+// Removes the file and flushes its folder, so the removal is on the disk
+// before anything written after it. True when the file is gone (also when
+// it was never there).
+bool file_remove(const char *path);
 // Replaces the items file with the text; 0 when it could not be written, or
 // may not be (g_items_locked).
 int items_file_write(const char *text);

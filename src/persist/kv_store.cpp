@@ -170,10 +170,7 @@ void kv_load() {
     kv_parse(g_kv_read_buf);
 }
 
-void kv_save() {
-    if (g_kv_dirty != 1) return;
-    g_kv_dirty = 0;
-    if (!g_kv_path[0]) return;
+size_t kv_text_build() {
     size_t len = 0;
     for (int i = 0; i < g_kv_count && len < (size_t)KV_WRITE_LIMIT; i++) {
         int n = snprintf(g_kv_write_buf + len, sizeof g_kv_write_buf - len, "%s=%ld\n", g_kv_keys[i],
@@ -182,6 +179,14 @@ void kv_save() {
         len += (size_t)n;
         if (len >= sizeof g_kv_write_buf) len = sizeof g_kv_write_buf - 1;
     }
+    return len;
+}
+
+void kv_save() {
+    if (g_kv_dirty != 1) return;
+    g_kv_dirty = 0;
+    if (!g_kv_path[0]) return;
+    const size_t len = kv_text_build();
     // Keep the change pending so the next flush tries again.
     if (!file_replace(g_kv_path, g_kv_write_buf, len)) g_kv_dirty = 1;
 }

@@ -1,6 +1,7 @@
 // The key/value store: every number the game keeps between runs, mirrored to
 // the settings file "plenmorvik.cfg" in the data folder.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr int KV_MAX = 160;            // entries
@@ -48,6 +49,9 @@ void kv_parse(char *text);
 // Writes the settings file through "<path>.tmp" when the store changed. A
 // failed write leaves the old file as it was and the store marked changed.
 void kv_save();
+// The settings file's text of the whole store into g_kv_write_buf, as
+// kv_save writes it; returns its length.
+size_t kv_text_build();
 // Sets g_kv_path from the data folder (null or empty: the working folder).
 // A folder whose path would not fit is refused: the path stays empty, so no
 // settings file is read or written, and false is returned.

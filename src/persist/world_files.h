@@ -30,6 +30,11 @@ constexpr int WORLD_HEADER_CHARS = 23;
 constexpr char OLD_WORLD_MARK = 1;
 
 extern char g_world_names[WORLDS_MAX][WORLD_NAME_SIZE];
+// The file each listed name was read from ("<name>.txt" in any letter case,
+// at most 31 bytes), so a load opens the file that was listed even where
+// the name cleaner would turn the shown name into another one.
+constexpr int WORLD_FILE_NAME_SIZE = 32;
+extern char g_world_files[WORLDS_MAX][WORLD_FILE_NAME_SIZE];
 extern int32_t g_world_count;
 extern int32_t g_world_sel;
 extern char g_world_msg[WORLD_MSG_SIZE];
@@ -42,6 +47,9 @@ bool worlds_folder_path(char out[WORLD_PATH_SIZE]);
 // reach outside the worlds folder. False (empty path) when the clean name is
 // empty or the path would not fit.
 bool world_file_path(const char *name, char out[WORLD_PATH_SIZE]);
+// The path of listed entry index (not the old world file): the listed file
+// in the worlds folder. False (empty path) when it would not fit.
+bool world_entry_path(int32_t index, char out[WORLD_PATH_SIZE]);
 // Case-insensitive order of listed names.
 int world_name_compare(const char *a, const char *b);
 // The whole world text (header, settings, items) into buf of

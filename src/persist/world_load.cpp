@@ -10,6 +10,7 @@
 #include "persist/collection_file.h"
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
+#include "persist/save_pair.h"
 #include "persist/settings_apply.h"
 #include "persist/world_files.h"
 
@@ -22,7 +23,7 @@ static char *world_entry_text(int32_t index) {
     const char *name = g_world_names[index];
     if (name[0] == OLD_WORLD_MARK) return data_file_read("world");
     char path[WORLD_PATH_SIZE];
-    if (!world_file_path(name, path)) return nullptr;
+    if (!world_entry_path(index, path)) return nullptr;
     return file_text_read(path);
 }
 
@@ -48,21 +49,21 @@ void world_entry_load(int32_t index) {
         items_text = items + (sizeof ITEMS_MARK - 1);
     }
 
-    // The items file is replaced first: when it cannot be written nothing
-    // changes, so the settings of one world never meet the collection of
-    // another, and the failure is reported instead of "Loaded".
-    if (!items_file_write(items_text)) {
+    // The loaded settings and items reach the disk as one change, or the
+    // load does not happen and the store is put back: the settings of one
+    // world never meet the collection of another.
+    static KvStore before;
+    before = g_kv;
+    g_kv_count = 0;
+    kv_parse(settings_text);
+    if (!save_pair_write(items_text)) {
+        g_kv = before;
         if (g_world_names[index][0] == OLD_WORLD_MARK)
             snprintf(g_world_msg, sizeof g_world_msg, "Could Not Load Old World File");
         else snprintf(g_world_msg, sizeof g_world_msg, "Could Not Load %s", g_world_names[index]);
         free(text);
         return;
     }
-
-    g_kv_count = 0;
-    kv_parse(settings_text);
-    g_kv_dirty = 1;
-    kv_save();
 
     collection_load();
     settings_apply();

@@ -1,39 +1,38 @@
 #include "platform/gl_api.h"
 
 #include <SDL.h>
-#include <cstddef>
 #include <cstring>
 
 GlApi g_gl;
 
 const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT] = {
-    "glCreateShader", "glShaderSource", "glCompileShader", "glGetShaderiv", "glGetShaderInfoLog",
-    "glCreateProgram", "glAttachShader", "glBindAttribLocation", "glLinkProgram", "glGetProgramiv",
-    "glUseProgram", "glGetUniformLocation", "glUniform2f", "glUniform4f", "glUniform1i",
-    "glGenBuffers", "glBindBuffer", "glBufferData", "glVertexAttribPointer",
-    "glEnableVertexAttribArray", "glDisableVertexAttribArray", "glDrawArrays", "glGenTextures",
-    "glBindTexture", "glTexImage2D", "glTexParameteri", "glActiveTexture", "glViewport",
-    "glClearColor", "glClear", "glEnable", "glDisable", "glDepthFunc", "glDepthMask",
-    "glBlendFunc", "glStencilFunc", "glStencilOp", "glLineWidth", "glPixelStorei", "glGetString",
-    "glReadPixels", "glGetIntegerv", "glGetFloatv", "glCopyTexSubImage2D", "glUniform1f",
-    "glUniform3f", "glScissor", "glGenFramebuffers", "glBindFramebuffer", "glFramebufferTexture2D",
-    "glCheckFramebufferStatus", "glFlush",
+#define GL_ENTRY_NAME(type, name) "gl" #name,
+    GL_ENTRIES(GL_ENTRY_NAME)
+#undef GL_ENTRY_NAME
 };
 
-// GlApi holds exactly one function pointer per name, in the same order.
-static_assert(sizeof(GlApi) == GL_ENTRY_COUNT * sizeof(void (*)()), "one slot per entry point");
+// A looked-up address is stored through memcpy: every slot is a function
+// pointer of the size of the void * SDL returns.
+#define GL_ENTRY_SIZE(type, name) static_assert(sizeof(type) == sizeof(void *), "gl" #name);
+GL_ENTRIES(GL_ENTRY_SIZE)
+#undef GL_ENTRY_SIZE
+
+// One slot per entry point, in the list's order, nothing between them.
+static_assert(sizeof(GlApi) == GL_ENTRY_COUNT * sizeof(void *), "one slot per entry point");
+
+static int entry_load(void *slot, const char *name) {
+    void *p = SDL_GL_GetProcAddress(name);
+    memcpy(slot, &p, sizeof p);
+    if (p) return 0;
+    SDL_Log("missing %s", name);
+    return 1;
+}
 
 int gl_load() {
     int missing = 0;
-    unsigned char *slots = reinterpret_cast<unsigned char *>(&g_gl);
-    for (int i = 0; i < GL_ENTRY_COUNT; i++) {
-        void *p = SDL_GL_GetProcAddress(GL_ENTRY_NAMES[i]);
-        if (!p) {
-            SDL_Log("missing %s", GL_ENTRY_NAMES[i]);
-            missing++;
-        }
-        memcpy(slots + (size_t)i * sizeof(void (*)()), &p, sizeof p);
-    }
+#define GL_ENTRY_LOAD(type, name) missing += entry_load(&g_gl.name, "gl" #name);
+    GL_ENTRIES(GL_ENTRY_LOAD)
+#undef GL_ENTRY_LOAD
     return missing;
 }
 

@@ -5,64 +5,75 @@
 #define GL_GLES_PROTOTYPES 0
 #include <SDL_opengles2.h>
 
+// Every entry point once, in lookup order: X(pointer type, name without the
+// "gl" prefix). The members of GlApi and GL_ENTRY_NAMES are both made from
+// this one list, so a name cannot drift from the slot it fills.
+#define GL_ENTRIES(X) \
+    X(PFNGLCREATESHADERPROC, CreateShader) \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource) \
+    X(PFNGLCOMPILESHADERPROC, CompileShader) \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv) \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog) \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram) \
+    X(PFNGLATTACHSHADERPROC, AttachShader) \
+    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation) \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram) \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv) \
+    X(PFNGLUSEPROGRAMPROC, UseProgram) \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) \
+    X(PFNGLUNIFORM2FPROC, Uniform2f) \
+    X(PFNGLUNIFORM4FPROC, Uniform4f) \
+    X(PFNGLUNIFORM1IPROC, Uniform1i) \
+    X(PFNGLGENBUFFERSPROC, GenBuffers) \
+    X(PFNGLBINDBUFFERPROC, BindBuffer) \
+    X(PFNGLBUFFERDATAPROC, BufferData) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer) \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+    X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray) \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays) \
+    X(PFNGLGENTEXTURESPROC, GenTextures) \
+    X(PFNGLBINDTEXTUREPROC, BindTexture) \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D) \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri) \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture) \
+    X(PFNGLVIEWPORTPROC, Viewport) \
+    X(PFNGLCLEARCOLORPROC, ClearColor) \
+    X(PFNGLCLEARPROC, Clear) \
+    X(PFNGLENABLEPROC, Enable) \
+    X(PFNGLDISABLEPROC, Disable) \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc) \
+    X(PFNGLDEPTHMASKPROC, DepthMask) \
+    X(PFNGLBLENDFUNCPROC, BlendFunc) \
+    X(PFNGLSTENCILFUNCPROC, StencilFunc) \
+    X(PFNGLSTENCILOPPROC, StencilOp) \
+    X(PFNGLLINEWIDTHPROC, LineWidth) \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei) \
+    X(PFNGLGETSTRINGPROC, GetString) \
+    X(PFNGLREADPIXELSPROC, ReadPixels) \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv) \
+    X(PFNGLGETFLOATVPROC, GetFloatv) \
+    X(PFNGLCOPYTEXSUBIMAGE2DPROC, CopyTexSubImage2D) \
+    X(PFNGLUNIFORM1FPROC, Uniform1f) \
+    X(PFNGLUNIFORM3FPROC, Uniform3f) \
+    X(PFNGLSCISSORPROC, Scissor) \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D) \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
+    X(PFNGLFLUSHPROC, Flush)
+
 struct GlApi {
-    PFNGLCREATESHADERPROC CreateShader;
-    PFNGLSHADERSOURCEPROC ShaderSource;
-    PFNGLCOMPILESHADERPROC CompileShader;
-    PFNGLGETSHADERIVPROC GetShaderiv;
-    PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog;
-    PFNGLCREATEPROGRAMPROC CreateProgram;
-    PFNGLATTACHSHADERPROC AttachShader;
-    PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation;
-    PFNGLLINKPROGRAMPROC LinkProgram;
-    PFNGLGETPROGRAMIVPROC GetProgramiv;
-    PFNGLUSEPROGRAMPROC UseProgram;
-    PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation;
-    PFNGLUNIFORM2FPROC Uniform2f;
-    PFNGLUNIFORM4FPROC Uniform4f;
-    PFNGLUNIFORM1IPROC Uniform1i;
-    PFNGLGENBUFFERSPROC GenBuffers;
-    PFNGLBINDBUFFERPROC BindBuffer;
-    PFNGLBUFFERDATAPROC BufferData;
-    PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer;
-    PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray;
-    PFNGLDISABLEVERTEXATTRIBARRAYPROC DisableVertexAttribArray;
-    PFNGLDRAWARRAYSPROC DrawArrays;
-    PFNGLGENTEXTURESPROC GenTextures;
-    PFNGLBINDTEXTUREPROC BindTexture;
-    PFNGLTEXIMAGE2DPROC TexImage2D;
-    PFNGLTEXPARAMETERIPROC TexParameteri;
-    PFNGLACTIVETEXTUREPROC ActiveTexture;
-    PFNGLVIEWPORTPROC Viewport;
-    PFNGLCLEARCOLORPROC ClearColor;
-    PFNGLCLEARPROC Clear;
-    PFNGLENABLEPROC Enable;
-    PFNGLDISABLEPROC Disable;
-    PFNGLDEPTHFUNCPROC DepthFunc;
-    PFNGLDEPTHMASKPROC DepthMask;
-    PFNGLBLENDFUNCPROC BlendFunc;
-    PFNGLSTENCILFUNCPROC StencilFunc;
-    PFNGLSTENCILOPPROC StencilOp;
-    PFNGLLINEWIDTHPROC LineWidth;
-    PFNGLPIXELSTOREIPROC PixelStorei;
-    PFNGLGETSTRINGPROC GetString;
-    PFNGLREADPIXELSPROC ReadPixels;
-    PFNGLGETINTEGERVPROC GetIntegerv;
-    PFNGLGETFLOATVPROC GetFloatv;
-    PFNGLCOPYTEXSUBIMAGE2DPROC CopyTexSubImage2D;
-    PFNGLUNIFORM1FPROC Uniform1f;
-    PFNGLUNIFORM3FPROC Uniform3f;
-    PFNGLSCISSORPROC Scissor;
-    PFNGLGENFRAMEBUFFERSPROC GenFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC BindFramebuffer;
-    PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus;
-    PFNGLFLUSHPROC Flush;
+#define GL_ENTRY_MEMBER(type, name) type name;
+    GL_ENTRIES(GL_ENTRY_MEMBER)
+#undef GL_ENTRY_MEMBER
 };
 
-constexpr int GL_ENTRY_COUNT = 52;
+#define GL_ENTRY_ONE(type, name) +1
+constexpr int GL_ENTRY_COUNT = 0 GL_ENTRIES(GL_ENTRY_ONE);
+#undef GL_ENTRY_ONE
 
 extern GlApi g_gl;
+// The entry points' names ("glCreateShader" …), in the list's order.
 extern const char *const GL_ENTRY_NAMES[GL_ENTRY_COUNT];
 
 // Looks every entry point up through SDL's GL loader, in table order,

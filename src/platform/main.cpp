@@ -16,6 +16,7 @@
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
 #include "persist/quit_save.h"
+#include "persist/save_pair.h"
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
@@ -28,7 +29,7 @@
 #include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/chest_marker.h"
-#include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/frame_meter.h"
 #include "render/loop_rules.h"
 #include "render/mesh.h"
@@ -130,6 +131,11 @@ static void gl_limits_log() {
             renderer ? renderer : "", (double)range[1], depth, stencil, samples);
 }
 
+// The test mode's fixed frame step (VK_DT), 0 when the frames take the
+// measured time. With it the run reads no clock at all: neither for the frame
+// step nor for the random state, so a scripted run repeats exactly.
+static double test_fixed_dt() { return getenv("VK_SHOT") ? frame_dt_fixed(getenv("VK_DT")) : 0.0; }
+
 // The world, the model library and the game state, in start-up order.
 static void game_start() {
     meshes_build();
@@ -149,7 +155,7 @@ static void game_start() {
     for (int i = 0; i < 3; i++) g_sun_dir[i] = SUN_DIR_START[i];
 
     settings_apply();
-    g_rng ^= (uint32_t)time(nullptr) ^ (uint32_t)SDL_GetPerformanceCounter();
+    if (test_fixed_dt() == 0.0) g_rng ^= (uint32_t)time(nullptr) ^ (uint32_t)SDL_GetPerformanceCounter();
     if (g_rng == 0) g_rng = 1;
     car_rebuild();
 
@@ -263,6 +269,7 @@ static bool main_loop() {
     bool warmed = false;
     uint64_t warm_mark = 0;    // the counter when the warming's credit was last given
     double warm_credit = 0.0;
+    const double fixed_dt = test_fixed_dt();
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
         events_drain();
@@ -271,16 +278,11 @@ static bool main_loop() {
         if (g_learn_waiting > 0) g_learn_waiting--;
 
         uint64_t now = SDL_GetPerformanceCounter();
-        float dt = (float)frame_dt(now, g_perf_frame, freq);
+        float dt = (float)(fixed_dt > 0.0 ? fixed_dt : frame_dt(now, g_perf_frame, freq));
         g_perf_frame = now;
         if (g_controls_msg_time > 0.0f) g_controls_msg_time -= dt;
 
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_overlay_dimmed = 0;
-        g_flash = 0;
-        for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
-
+        frame_inputs_reset();
         frame_update(dt);
         frame_meter_draw();
         uint64_t passes_start = SDL_GetPerformanceCounter();
@@ -331,6 +333,9 @@ int main(int, char **) {
     }
     data_folder_make();
     kv_path_set(getenv("VK_HOME"));
+    // A purchase, a sale or a world load that a stop cut short is finished
+    // before either file is read.
+    save_pair_recover();
     kv_load();
 
     bool multisample = kv_get("vk_g3", 1) != 0;

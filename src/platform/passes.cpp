@@ -1,5 +1,30 @@
+// The frame, in drawing order. Each pass sets the state it draws in; the
+// pattern and photo lists draw in the opaque state, and the overlay, the logo,
+// the marks and the glow in the panels' (blending on, depth and stencil off).
+//
+// pass           program         input                         state
+// clear          -               fog colour                    depth writes on; depth, stencil, blend off
+// sky            overlay         g_sky_img, when painted       as cleared
+// opaque         flat            LIST_OPAQUE                   depth less, writes on; stencil always 1, replace
+// pattern        pattern ones    pattern list, batched         as opaque
+// photo          photo           photo list, g_tex_photos      as opaque
+// translucent    flat            TRANSLUCENT_PASSES' lists     each row's: blend, depth function, stencil
+// flash          flat            LIST_LIGHT refilled           add; depth and stencil off
+// Realism copy   -               the frame into g_tex_scene    depth, stencil, blend off
+// bright, blur   bright, blur    g_tex_scene, the glow pair    quarter viewport, into the glow textures
+// composite      composite       g_tex_scene and the glow      whole viewport, replacing the frame
+// panels         flat            LIST_PANELS                   alpha; depth and stencil off
+// overlay        overlay         g_overlay, nearest            as the panels leave it, near ink only
+// logo           logo            the title or PAUSED image     add for the glow, then alpha
+// marks          flat            LIST_OVERLAY_MARKS            alpha
+// neon           neon            g_overlay, linear             add, near ink only
+//
+// VK_DBG skips the sky (1), the overlay and the neon glow (2), the opaque,
+// pattern and photo lists and the Realism chain (4), and keeps the stencil
+// test off (8).
 #include "platform/passes.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,6 +35,8 @@
 #include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
+#include "render/ink_rects.h"
+#include "render/pattern_batches.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "world/clamp.h"
@@ -51,6 +78,67 @@ static void flat_list_draw(DrawList &list, GLenum mode) {
     g_gl.EnableVertexAttribArray(ATTR_P);
     g_gl.EnableVertexAttribArray(ATTR_C);
     g_gl.DrawArrays(mode, 0, list.count);
+}
+
+// The state a list pass draws in, set in full by the pass itself, so that
+// no pass depends on what an earlier one (or a skipped one) left behind.
+enum PassBlend : uint8_t { BLEND_OFF, BLEND_ALPHA, BLEND_ADD };
+enum PassStencil : uint8_t {
+    STENCIL_KEEP,   // test on, always passing, stencil unchanged
+    STENCIL_LIT,    // only where an opaque draw left stencil 1
+    STENCIL_OFF,
+};
+struct ListPass {
+    DrawListId list;
+    GLenum mode;
+    PassBlend blend;
+    GLenum depth;   // the depth function; 0: depth test off
+    PassStencil stencil;
+};
+
+// The translucent lists, in drawing order: none writes depth.
+static const ListPass TRANSLUCENT_PASSES[] = {
+    {LIST_LINES, GL_LINES, BLEND_OFF, GL_LEQUAL, STENCIL_KEEP},
+    {LIST_ALPHA, GL_TRIANGLES, BLEND_ALPHA, GL_LESS, STENCIL_KEEP},
+    {LIST_SOFT, GL_TRIANGLES, BLEND_ALPHA, GL_LEQUAL, STENCIL_KEEP},
+    {LIST_LIGHT, GL_TRIANGLES, BLEND_ADD, GL_LEQUAL, STENCIL_LIT},
+    {LIST_GLOW, GL_TRIANGLES, BLEND_ADD, GL_LEQUAL, STENCIL_OFF},
+};
+// The flash, in the light list refilled, over everything; the glass panels
+// over the post-processed picture.
+static const ListPass FLASH_PASS = {LIST_LIGHT, GL_TRIANGLES, BLEND_ADD, 0, STENCIL_OFF};
+static const ListPass PANELS_PASS = {LIST_PANELS, GL_TRIANGLES, BLEND_ALPHA, 0, STENCIL_OFF};
+
+// VK_DBG bit 8 keeps the stencil test off for the whole frame.
+static void list_pass_state_set(const ListPass &pass, int dbg) {
+    flat_use();
+    if (pass.blend == BLEND_OFF) {
+        g_gl.Disable(GL_BLEND);
+    } else {
+        g_gl.Enable(GL_BLEND);
+        if (pass.blend == BLEND_ADD) g_gl.BlendFunc(GL_ONE, GL_ONE);
+        else g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    g_gl.DepthMask(GL_FALSE);
+    if (pass.depth != 0) {
+        g_gl.Enable(GL_DEPTH_TEST);
+        g_gl.DepthFunc(pass.depth);
+    } else {
+        g_gl.Disable(GL_DEPTH_TEST);
+    }
+    if (pass.stencil == STENCIL_OFF || (dbg & DBG_NO_STENCIL)) {
+        g_gl.Disable(GL_STENCIL_TEST);
+    } else {
+        g_gl.Enable(GL_STENCIL_TEST);
+        g_gl.StencilFunc(pass.stencil == STENCIL_LIT ? GL_EQUAL : GL_ALWAYS, 1, 0xFF);
+        g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    if (pass.mode == GL_LINES) g_gl.LineWidth(g_line_width);
+}
+
+static void list_pass_draw(const ListPass &pass, int dbg) {
+    list_pass_state_set(pass, dbg);
+    flat_list_draw(g_lists[pass.list], pass.mode);
 }
 
 static void screen_quad_draw() {
@@ -98,87 +186,15 @@ static void pattern_upload(const PatternVertex *verts, int32_t count) {
     g_gl.EnableVertexAttribArray(ATTR_T);
 }
 
-int pattern_vertex_kind(const PatternVertex &v) {
-    float k = floorf(v.pattern + 0.5f);
-    if (!(k >= 1.0f)) return 1;
-    return k > (float)PATTERN_KINDS ? PATTERN_KINDS : (int)k;
+// The program of each batch key: the kinds' still programs, then the groups'.
+using PatternBatchPrograms = std::array<const GlProgram *, PATTERN_BATCH_KEYS>;
+static constexpr PatternBatchPrograms pattern_batch_programs() {
+    PatternBatchPrograms t = {};
+    for (int k = 0; k < PATTERN_KINDS; k++) t[k] = &g_prog_pattern_kind[k];
+    for (int g = 0; g < PATTERN_GROUPS; g++) t[PATTERN_KINDS + g] = &g_prog_pattern_group[g];
+    return t;
 }
-
-bool pattern_triangle_still(const PatternVertex *v) {
-    float k = floorf(v[0].pattern + 0.5f);
-    for (int i = 0; i < 3; i++) {
-        // The shader's animation number rounds (pattern - kind) x 10 to a
-        // whole number: within 0.04 of the kind it is 0 for every pixel.
-        float d = v[i].pattern - k;
-        if (!(d > -0.04f && d < 0.04f)) return false;
-    }
-    return true;
-}
-
-// Canvas tiles of 16 x 16 pixels, for the overlap test of the batching.
-constexpr int BATCH_TILE = 16;
-constexpr int BATCH_TILES_X = (CANVAS_W_MAX + BATCH_TILE - 1) / BATCH_TILE;
-constexpr int BATCH_TILES_Y = (CANVAS_H + BATCH_TILE - 1) / BATCH_TILE;
-
-static int tile_clamp(float v, int n) {
-    if (!(v >= 0.0f)) return 0;
-    int t = (int)(v / (float)BATCH_TILE);
-    return t >= n ? n - 1 : t;
-}
-
-int32_t pattern_batches(const PatternVertex *verts, int32_t count, int canvas_w, int kinds_built,
-                        PatternVertex *out, PatternBatch *batch, int32_t *tri_batch) {
-    static int32_t tile_last[BATCH_TILES_Y][BATCH_TILES_X];
-    int32_t group_last[PATTERN_KINDS + PATTERN_GROUPS];
-    for (int g = 0; g < PATTERN_KINDS + PATTERN_GROUPS; g++) group_last[g] = -1;
-    int tiles_x = (canvas_w + BATCH_TILE - 1) / BATCH_TILE;
-    if (tiles_x > BATCH_TILES_X) tiles_x = BATCH_TILES_X;
-    if (tiles_x < 1) tiles_x = 1;
-    for (int y = 0; y < BATCH_TILES_Y; y++)
-        for (int x = 0; x < tiles_x; x++) tile_last[y][x] = -1;
-    int32_t tris = count / 3, batches = 0;
-    for (int32_t t = 0; t < tris; t++) {
-        const PatternVertex *v = verts + 3 * t;
-        float x0 = fminf(v[0].x, fminf(v[1].x, v[2].x)), x1 = fmaxf(v[0].x, fmaxf(v[1].x, v[2].x));
-        float y0 = fminf(v[0].y, fminf(v[1].y, v[2].y)), y1 = fmaxf(v[0].y, fmaxf(v[1].y, v[2].y));
-        int tx0 = tile_clamp(x0, tiles_x), tx1 = tile_clamp(x1, tiles_x);
-        int ty0 = tile_clamp(y0, BATCH_TILES_Y), ty1 = tile_clamp(y1, BATCH_TILES_Y);
-        // Every earlier triangle that may share a pixel with this one is in
-        // a batch at or below lo, and an earlier place in that batch.
-        int32_t lo = -1;
-        for (int y = ty0; y <= ty1; y++)
-            for (int x = tx0; x <= tx1; x++)
-                if (tile_last[y][x] > lo) lo = tile_last[y][x];
-        int kind = pattern_vertex_kind(v[0]);
-        int g = pattern_group_of(kind);
-        if (kinds_built > 0) g = kind <= kinds_built && pattern_triangle_still(v) ? kind - 1 : PATTERN_KINDS + g;
-        int32_t b = group_last[g];
-        if (b < lo || b < 0) {
-            b = batches++;
-            batch[b].group = g;
-            batch[b].first = 0;
-            batch[b].count = 0;
-            group_last[g] = b;
-        }
-        tri_batch[t] = b;
-        batch[b].count += 3;
-        for (int y = ty0; y <= ty1; y++)
-            for (int x = tx0; x <= tx1; x++)
-                if (tile_last[y][x] < b) tile_last[y][x] = b;
-    }
-    int32_t at = 0;
-    for (int32_t b = 0; b < batches; b++) {
-        batch[b].first = at;
-        at += batch[b].count;
-        batch[b].count = 0;
-    }
-    for (int32_t t = 0; t < tris; t++) {
-        PatternBatch &pb = batch[tri_batch[t]];
-        for (int i = 0; i < 3; i++) out[pb.first + pb.count + i] = verts[3 * t + i];
-        pb.count += 3;
-    }
-    return batches;
-}
+static constexpr PatternBatchPrograms PATTERN_BATCH_PROGRAM = pattern_batch_programs();
 
 static PatternVertex *s_batched = nullptr;
 static PatternBatch *s_batch = nullptr;
@@ -208,21 +224,18 @@ static void pattern_list_draw() {
         g_gl.DrawArrays(GL_TRIANGLES, 0, g_pattern_count);
         g_pattern_batches = 1;
     } else {
-        bool by_kind = g_pattern_kinds_built > 0;
         int32_t n = pattern_batches(g_pattern_verts, g_pattern_count, g_canvas_w, g_pattern_kinds_built, s_batched,
                                     s_batch, s_tri_batch);
         pattern_upload(s_batched, g_pattern_count / 3 * 3);
-        bool set[PATTERN_KINDS + PATTERN_GROUPS] = {};
+        bool set[PATTERN_BATCH_KEYS] = {};
         for (int32_t i = 0; i < n; i++) {
-            int g = s_batch[i].group;
-            const GlProgram &program = !by_kind             ? g_prog_pattern_group[g]
-                                       : g < PATTERN_KINDS ? g_prog_pattern_kind[g]
-                                                           : g_prog_pattern_group[g - PATTERN_KINDS];
-            if (set[g]) {
+            int key = s_batch[i].key;
+            const GlProgram &program = *PATTERN_BATCH_PROGRAM[key];
+            if (set[key]) {
                 program_use(program);
             } else {
                 pattern_uniforms_set(program);
-                set[g] = true;
+                set[key] = true;
             }
             g_gl.DrawArrays(GL_TRIANGLES, s_batch[i].first, s_batch[i].count);
         }
@@ -267,8 +280,8 @@ void flash_colour(int f, unsigned char rgb[3]) {
     rgb[2] = widen5((int)(b < 255 ? b : 255));
 }
 
-static void flash_draw() {
-    DrawList &list = g_lists[LIST_LIGHT];
+static void flash_draw(int dbg) {
+    DrawList &list = g_lists[FLASH_PASS.list];
     list.count = 0;
     if (list.cap < 6 && !draw_list_reserve(&list, 6)) return;
     unsigned char c[3];
@@ -277,7 +290,7 @@ static void flash_draw() {
     const float corners[6][2] = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
     for (int i = 0; i < 6; i++) list.v[i] = {corners[i][0], corners[i][1], 0.0f, c[0], c[1], c[2], 255};
     list.count = 6;
-    flat_list_draw(list, GL_TRIANGLES);
+    list_pass_draw(FLASH_PASS, dbg);
 }
 
 int32_t g_passes_general = 0;
@@ -303,6 +316,11 @@ static void realism_chain(int level) {
     int W = g_screen_w, H = g_screen_h;
     int w = (W + 3) / 4, h = (H + 3) / 4;
     post_storage_ensure(W, H);
+    // Full-screen quads, each replacing what it covers.
+    g_gl.Disable(GL_DEPTH_TEST);
+    g_gl.Disable(GL_STENCIL_TEST);
+    g_gl.ActiveTexture(GL_TEXTURE0);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
     g_gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, W, H);
     pass_done(PASS_REALISM_COPY);
     g_gl.Disable(GL_BLEND);
@@ -436,118 +454,6 @@ static void overlay_marks_draw() {
     g_gl.DisableVertexAttribArray(ATTR_C);
 }
 
-// An overlay pixel that can glow: anything but black and the two keys, whose
-// taps (and any linear mix of them) the neon program turns into zero.
-static bool glow_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
-// An overlay pixel that the overlay program does not discard.
-static bool shown_ink(uint16_t v) { return v != OVERLAY_CLEAR; }
-
-// The screen pixels [lo, hi) whose reads can reach canvas pixels [a, b) of
-// an axis of n canvas pixels shown over m screen pixels, reach canvas pixels
-// away.
-static void ink_reach(int a, int b, int n, int m, int reach, int *lo, int *hi) {
-    int l = (a - reach) * m / n - 1;
-    int h = ((b + reach) * m + n - 1) / n + 1;
-    *lo = l < 0 ? 0 : l;
-    *hi = h > m ? m : h;
-}
-
-template <bool (*INK)(uint16_t)>
-static int ink_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int reach, int rect[][4],
-                     int max_rects) {
-    bool ink_row[CANVAS_H];
-    for (int y = 0; y < CANVAS_H; y++) {
-        const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
-        bool any = false;
-        for (int x = 0; x < canvas_w; x++) any |= INK(row[x]);
-        ink_row[y] = any;
-    }
-    // Bands of screen rows, [top, bottom), over canvas rows [first, end).
-    int band[CANVAS_H][4];
-    int bands = 0;
-    for (int y = 0; y < CANVAS_H;) {
-        if (!ink_row[y]) {
-            y++;
-            continue;
-        }
-        int a = y;
-        while (y < CANVAS_H && ink_row[y]) y++;
-        int top, bottom;
-        ink_reach(a, y, CANVAS_H, screen_h, reach, &top, &bottom);
-        // The glow is added, so no two rectangles may overlap; close bands
-        // are drawn as one.
-        if (bands > 0 && top <= band[bands - 1][1] + INK_MERGE) {
-            if (bottom > band[bands - 1][1]) band[bands - 1][1] = bottom;
-            band[bands - 1][3] = y;
-        } else {
-            band[bands][0] = top;
-            band[bands][1] = bottom;
-            band[bands][2] = a;
-            band[bands][3] = y;
-            bands++;
-        }
-    }
-    if (bands == 0 || max_rects < 1) return 0;
-    if (bands > max_rects) {
-        rect[0][0] = 0;
-        rect[0][1] = 0;
-        rect[0][2] = screen_w;
-        rect[0][3] = screen_h;
-        return 1;
-    }
-    // Within a band, the runs of columns that hold ink in any of its rows.
-    int n = 0;
-    for (int i = 0; i < bands; i++) {
-        bool ink_col[CANVAS_W_MAX] = {};
-        for (int y = band[i][2]; y < band[i][3]; y++) {
-            const uint16_t *row = overlay + (size_t)y * (size_t)canvas_w;
-            for (int x = 0; x < canvas_w; x++) ink_col[x] |= INK(row[x]);
-        }
-        int band_first = n;
-        for (int x = 0; x < canvas_w;) {
-            if (!ink_col[x]) {
-                x++;
-                continue;
-            }
-            int a = x;
-            while (x < canvas_w && ink_col[x]) x++;
-            int left, right;
-            ink_reach(a, x, canvas_w, screen_w, reach, &left, &right);
-            if (n > band_first && left <= rect[n - 1][2] + INK_MERGE) {
-                if (right > rect[n - 1][2]) rect[n - 1][2] = right;
-                continue;
-            }
-            // Out of room (this one, one more, one per band left): this band
-            // and the rest at full width. At a band's start there is always
-            // room for one rectangle per band left.
-            if (n + (bands - i) + 1 > max_rects) {
-                n = band_first;
-                for (int j = i; j < bands; j++, n++) {
-                    rect[n][0] = 0;
-                    rect[n][1] = band[j][0];
-                    rect[n][2] = screen_w;
-                    rect[n][3] = band[j][1];
-                }
-                return n;
-            }
-            rect[n][0] = left;
-            rect[n][1] = band[i][0];
-            rect[n][2] = right;
-            rect[n][3] = band[i][1];
-            n++;
-        }
-    }
-    return n;
-}
-
-int neon_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
-    return ink_rects<glow_ink>(overlay, canvas_w, screen_w, screen_h, NEON_REACH, rect, max_rects);
-}
-
-int overlay_rects(const uint16_t *overlay, int canvas_w, int screen_w, int screen_h, int rect[][4], int max_rects) {
-    return ink_rects<shown_ink>(overlay, canvas_w, screen_w, screen_h, OVERLAY_REACH, rect, max_rects);
-}
-
 // Draws the bound program's full-screen quad under a scissor per rectangle:
 // inside them every pixel gets exactly the inputs of the full-screen draw.
 static void screen_quad_draw_in(const int rect[][4], int n) {
@@ -602,6 +508,8 @@ void frame_passes() {
 
     // Every opaque pixel gets stencil 1, so the light list lights only them.
     flat_use();
+    g_gl.Disable(GL_BLEND);
+    g_gl.DepthMask(GL_TRUE);
     g_gl.Enable(GL_DEPTH_TEST);
     g_gl.DepthFunc(GL_LESS);
     g_gl.Enable(GL_STENCIL_TEST);
@@ -618,40 +526,16 @@ void frame_passes() {
         pass_done(PASS_PHOTO);
     }
 
-    g_gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    g_gl.DepthMask(GL_FALSE);
-    g_gl.DepthFunc(GL_LEQUAL);
-    g_gl.LineWidth(g_line_width);
-    flat_list_draw(g_lists[LIST_LINES], GL_LINES);
-
-    g_gl.Enable(GL_BLEND);
-    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    g_gl.DepthFunc(GL_LESS);
-    flat_list_draw(g_lists[LIST_ALPHA], GL_TRIANGLES);
-
-    g_gl.DepthFunc(GL_LEQUAL);
-    flat_list_draw(g_lists[LIST_SOFT], GL_TRIANGLES);
-
-    g_gl.BlendFunc(GL_ONE, GL_ONE);
-    g_gl.DepthFunc(GL_LEQUAL);
-    g_gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-    flat_list_draw(g_lists[LIST_LIGHT], GL_TRIANGLES);
-
-    g_gl.Disable(GL_STENCIL_TEST);
-    g_gl.DepthFunc(GL_LEQUAL);
-    flat_list_draw(g_lists[LIST_GLOW], GL_TRIANGLES);
-
-    g_gl.Disable(GL_DEPTH_TEST);
-    if (g_flash >= 1) flash_draw();
+    for (const ListPass &pass : TRANSLUCENT_PASSES) list_pass_draw(pass, dbg);
+    if (g_flash >= 1) flash_draw(dbg);
     pass_done(PASS_TRANSLUCENT);
 
     int realism = g_settings[SETTING_REALISM];
     if (realism != 0 && !(dbg & DBG_NO_OPAQUE)) realism_chain(realism);
 
-    // Glass panels sit above the post-processed picture and under the overlay.
-    g_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    flat_use();
-    flat_list_draw(g_lists[LIST_PANELS], GL_TRIANGLES);
+    // Glass panels sit above the post-processed picture and under the
+    // overlay; the overlay passes after them draw in the state they leave.
+    list_pass_draw(PANELS_PASS, dbg);
     g_gl.DisableVertexAttribArray(ATTR_C);
     pass_done(PASS_PANELS);
 

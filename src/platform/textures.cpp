@@ -96,5 +96,4 @@ void post_storage_ensure(int w, int h) {
         g_glow_fbo_ok = glow_fbo_complete(g_tex_glow_b) && glow_fbo_complete(g_tex_glow) ? 1 : 0;
         g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_scene);
 }

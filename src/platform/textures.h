@@ -19,8 +19,8 @@ extern int g_glow_fbo_ok;     // 1 when it is complete with either of them attac
 // the constant images; called once per GL context.
 void textures_create();
 // Gives the scene and glow textures storage for a screen of w x h, when
-// they do not have it yet, and checks the glow framebuffer with it. Leaves
-// the scene texture bound.
+// they do not have it yet, and checks the glow framebuffer with it. The
+// texture it leaves bound is not to be relied on.
 void post_storage_ensure(int w, int h);
 // Sets the filtering of the bound texture.
 void texture_filter_set(GLint filter);

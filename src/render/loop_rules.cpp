@@ -1,11 +1,21 @@
 #include "render/loop_rules.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/game_state.h"
 
 double frame_dt(uint64_t now, uint64_t before, uint64_t frequency) {
     double dt = (double)(now - before) / (double)(frequency ? frequency : 1);
+    return dt > FRAME_DT_MAX ? FRAME_DT_MAX : dt;
+}
+
+double frame_dt_fixed(const char *text) {
+    if (!text) return 0.0;
+    char *end = nullptr;
+    const double dt = strtod(text, &end);
+    if (end == text || !std::isfinite(dt) || dt <= 0.0) return 0.0;
     return dt > FRAME_DT_MAX ? FRAME_DT_MAX : dt;
 }
 

@@ -1,5 +1,5 @@
-// The main loop's rules that need no window: the frame-time cap, the
-// statistics cadence, Auto Quality, typing into the text entry and the
+// The main loop's rules that need no window: the frame-time cap, the test
+// mode's fixed frame step, the statistics cadence, Auto Quality, typing into the text entry and the
 // trigger crossings.
 #pragma once
 #include <cstdint>
@@ -8,6 +8,11 @@ constexpr double FRAME_DT_MAX = 0.06;
 
 // Seconds between two counter readings, capped at 0.06.
 double frame_dt(uint64_t now, uint64_t before, uint64_t frequency);
+// The test mode's fixed frame step from VK_DT's text: the seconds it gives,
+// capped at 0.06 like a measured step; 0 (no fixed step: the measured time)
+// when absent, unreadable, not finite or not above 0. A scripted run then
+// moves the same way however fast the machine draws.
+double frame_dt_fixed(const char *text);
 // The statistics line is written every second with VK_LOG, otherwise in the
 // 1st, 11th, 21st ... second (second_count 0, 10, 20 ...).
 bool stats_line_due(int32_t second_count, bool every_second);

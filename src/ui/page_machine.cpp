@@ -286,13 +286,22 @@ static void store_buy(const CollectionItem *e) {
         return;
     }
     CollectionItem copy = *e;   // the stock is rebuilt below
+    const int32_t coins_before = g_coins;
     g_coins = coins_add(g_coins, -(int64_t)price);
-    if (copy.seen_id != 0) seen_car_remove(copy.seen_id);
     copy.seen_id = 0;
     g_collection[g_collection_count++] = copy;
-    collection_save();
-    store_stock_build();
     kv_set("vk_coins", g_coins);
+    // The coins and the item reach the disk together, or the purchase does
+    // not happen: paying for what the next start would not have is worse.
+    if (!collection_pair_save()) {
+        g_collection_count--;
+        g_coins = coins_before;
+        kv_set("vk_coins", g_coins);
+        corner_message("Could Not Save Purchase");
+        return;
+    }
+    if (e->seen_id != 0) seen_car_remove(e->seen_id);
+    store_stock_build();
     snprintf(msg, sizeof msg, "Bought for $%d", price);
     corner_message(msg);
 }
@@ -301,18 +310,31 @@ static void store_sell(int index) {
     char msg[48];
     if (index < 0 || index >= g_collection_count) return;
     int32_t price = item_sell_price(&g_collection[index], &g_store_visit);
+    const int32_t coins_before = g_coins, driven_before = g_driven_item;
+    const CollectionItem sold = g_collection[index];
     g_coins = coins_add(g_coins, price);
     kv_set("vk_coins", g_coins);
-    snprintf(msg, sizeof msg, "Sold for $%d", price);
-    corner_message(msg);
     const int last = g_collection_count - 1;
     const bool sold_driven = g_driven_item == index;
     g_collection[index] = g_collection[last];
     g_collection_count--;
-    collection_save();
     if (sold_driven) g_driven_item = -1;
     else if (g_driven_item == last) g_driven_item = index;
     kv_set("vk_drive", g_driven_item + 1);
+    // The item leaves the items file in the same step as the coins arrive
+    // in the settings file, or the sale does not happen.
+    if (!collection_pair_save()) {
+        g_collection_count++;
+        g_collection[index] = sold;   // the last entry is still in its place
+        g_driven_item = driven_before;
+        g_coins = coins_before;
+        kv_set("vk_coins", g_coins);
+        kv_set("vk_drive", g_driven_item + 1);
+        corner_message("Could Not Save Sale");
+        return;
+    }
+    snprintf(msg, sizeof msg, "Sold for $%d", price);
+    corner_message(msg);
     if (sold_driven) car_rebuild();
     if (g_collection_count > 0 && g_store_cursor[3] >= g_collection_count) g_store_cursor[3] = g_collection_count - 1;
 }

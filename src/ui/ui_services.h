@@ -76,6 +76,7 @@ extern int32_t g_world_sel;
 
 // Collection, stock and prices.
 void collection_save();
+bool collection_pair_save();
 int32_t item_price(const CollectionItem *item);
 int32_t item_sell_price(const CollectionItem *item, const StoreSite *store);
 void store_stock_build();

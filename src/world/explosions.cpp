@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "models/rng.h"
+#include "world/chunk_area.h"
 #include "world/debris.h"
 #include "world/explosions.h"
 #include "world/kind_properties.h"
@@ -44,38 +45,28 @@ void pending_blasts_clear() { memset(g_pending_blasts, 0, sizeof g_pending_blast
 
 namespace {
 
-inline int floor_div64(float v) { return (int)floorf(v / 64.0f); }
-
 void blast_objects(const float c[3], float power, float R) {
-    int x0 = floor_div64(c[0] - R - 40.0f), x1 = floor_div64(c[0] + R + 40.0f);
-    int z0 = floor_div64(c[2] - R - 40.0f), z1 = floor_div64(c[2] + R + 40.0f);
-    for (int cz = z0; cz <= z1; cz++) {
-        for (int cx = x0; cx <= x1; cx++) {
-            Chunk *ch = chunk_lookup(cx, cz);
-            if (!ch) continue;
-            int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
-            for (int i = 0; i < n; i++) {
-                WorldObject &o = ch->objects[i];
-                if (!o.present || o.kind == TREASURE_CHEST || o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) continue;
-                const Model *m = kind_model(o.kind, o.variant);
-                float radius = m ? m->radius : 0.0f, height = m ? m->height : 0.0f;
-                float Rm[9], P[3];
-                object_pose(&o, Rm, P);
-                float top = P[1] + o.scale * height;
-                float yn = c[1] < P[1] ? P[1] : (c[1] > top ? top : c[1]);
-                float dx = c[0] - P[0], dz = c[2] - P[2];
-                float gap = sqrtf(dx * dx + dz * dz) - radius * o.scale;
-                if (gap < 0.0f) gap = 0.0f;
-                float dh = c[1] - yn;
-                float dist = sqrtf(dh * dh + gap * gap);
-                if (dist > R) continue;
-                o.hit_flash = 0.15f;
-                o.hp -= (1.0f - dist / R) * power * 160.0f + 10.0f;
-                if (o.hp <= 0.0f || KIND_PROPERTIES[o.kind].break_mode == 0)
-                    object_hit(&o, c[0], c[1], c[2], 6.0f + 7.0f * power);
-            }
-        }
-    }
+    const ChunkArea area =
+        chunk_area_spanning(c[0] - R - 40.0f, c[2] - R - 40.0f, c[0] + R + 40.0f, c[2] + R + 40.0f, 0);
+    chunk_area_visit(area, [&](WorldObject &o) {
+        if (o.kind == TREASURE_CHEST || o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) return;
+        const Model *m = kind_model(o.kind, o.variant);
+        float radius = m ? m->radius : 0.0f, height = m ? m->height : 0.0f;
+        float Rm[9], P[3];
+        object_pose(&o, Rm, P);
+        float top = P[1] + o.scale * height;
+        float yn = c[1] < P[1] ? P[1] : (c[1] > top ? top : c[1]);
+        float dx = c[0] - P[0], dz = c[2] - P[2];
+        float gap = sqrtf(dx * dx + dz * dz) - radius * o.scale;
+        if (gap < 0.0f) gap = 0.0f;
+        float dh = c[1] - yn;
+        float dist = sqrtf(dh * dh + gap * gap);
+        if (dist > R) return;
+        o.hit_flash = 0.15f;
+        o.hp -= (1.0f - dist / R) * power * 160.0f + 10.0f;
+        if (o.hp <= 0.0f || KIND_PROPERTIES[o.kind].break_mode == 0)
+            object_hit(&o, c[0], c[1], c[2], 6.0f + 7.0f * power);
+    });
 }
 
 void blast_traffic(const float c[3], float power, float R) {

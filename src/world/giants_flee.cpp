@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "models/model.h"
 #include "models/rng.h"
+#include "world/chunk_area.h"
 #include "world/particles.h"
 #include "world/pickups.h"
 #include "world/terrain.h"
@@ -32,30 +33,21 @@ bool fleeing(const WorldObject *o) {
 }
 
 void flee_start_near_car() {
-    int X = (int)floorf(g_car_pos[0] / 64.0f), Z = (int)floorf(g_car_pos[2] / 64.0f);
-    for (int cz = Z - 2; cz <= Z + 2; cz++) {
-        for (int cx = X - 2; cx <= X + 2; cx++) {
-            Chunk *ch = chunk_lookup(cx, cz);
-            if (!ch) continue;
-            int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
-            for (int i = 0; i < n; i++) {
-                WorldObject &o = ch->objects[i];
-                if (!o.present || o.kind < KIND_COW || o.kind > KIND_ELEPHANT || o.scale < 3.0f) continue;
-                float dx = o.x - g_car_pos[0], dz = o.z - g_car_pos[2];
-                float dist = sqrtf(dx * dx + dz * dz);
-                if (dist + 0.01f > 4.0f * o.scale + 40.0f || fleeing(&o)) continue;
-                for (FleeSlot &s : g_flee) {
-                    if (s.object) continue;
-                    s.object = &o;
-                    s.id = o.id;
-                    s.time = 0.0f;
-                    s.dir[0] = dx / (dist + 0.01f);
-                    s.dir[1] = dz / (dist + 0.01f);
-                    break;
-                }
-            }
+    chunk_area_visit(chunk_area_around(g_car_pos[0], g_car_pos[2], 2), [](WorldObject &o) {
+        if (o.kind < KIND_COW || o.kind > KIND_ELEPHANT || o.scale < 3.0f) return;
+        float dx = o.x - g_car_pos[0], dz = o.z - g_car_pos[2];
+        float dist = sqrtf(dx * dx + dz * dz);
+        if (dist + 0.01f > 4.0f * o.scale + 40.0f || fleeing(&o)) return;
+        for (FleeSlot &s : g_flee) {
+            if (s.object) continue;
+            s.object = &o;
+            s.id = o.id;
+            s.time = 0.0f;
+            s.dir[0] = dx / (dist + 0.01f);
+            s.dir[1] = dz / (dist + 0.01f);
+            break;
         }
-    }
+    });
 }
 
 void dust_trail(const WorldObject &o) {

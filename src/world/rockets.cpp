@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "models/rng.h"
+#include "world/chunk_area.h"
 #include "world/explosions.h"
 #include "world/kind_properties.h"
 #include "world/object_add.h"
@@ -29,29 +30,20 @@ float segment_dist2(const float a[3], const float b[3], float px, float pz) {
 }
 
 bool strikes_object(const float a[3], const float b[3]) {
-    int x0 = (int)floorf(fminf(a[0], b[0]) / 64.0f) - 1, x1 = (int)floorf(fmaxf(a[0], b[0]) / 64.0f) + 1;
-    int z0 = (int)floorf(fminf(a[2], b[2]) / 64.0f) - 1, z1 = (int)floorf(fmaxf(a[2], b[2]) / 64.0f) + 1;
-    for (int cz = z0; cz <= z1; cz++) {
-        for (int cx = x0; cx <= x1; cx++) {
-            const Chunk *ch = chunk_lookup(cx, cz);
-            if (!ch) continue;
-            int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
-            for (int i = 0; i < n; i++) {
-                const WorldObject &o = ch->objects[i];
-                if (!o.present || o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) continue;
-                const Model *m = kind_model(o.kind, o.variant);
-                float mr = m ? m->radius : 0.0f, mh = m ? m->height : 0.0f;
-                float radius = KIND_PROPERTIES[o.kind].hit_radius;
-                if (radius == 0.0f || o.kind == KIND_PINE_TREE || o.kind == KIND_TREE) radius = 0.8f * mr;
-                float R[9], P[3];
-                object_pose(&o, R, P);
-                if (b[1] < P[1] - 1.0f || b[1] > P[1] + o.scale * mh + 0.5f) continue;
-                float reach = radius * o.scale + 0.3f;
-                if (segment_dist2(a, b, P[0], P[2]) <= reach * reach) return true;
-            }
-        }
-    }
-    return false;
+    const ChunkArea area =
+        chunk_area_spanning(fminf(a[0], b[0]), fminf(a[2], b[2]), fmaxf(a[0], b[0]), fmaxf(a[2], b[2]), 1);
+    return chunk_area_visit(area, [&](const WorldObject &o) {
+        if (o.kind == BRIDGE || o.kind >= MODEL_KIND_COUNT) return false;
+        const Model *m = kind_model(o.kind, o.variant);
+        float mr = m ? m->radius : 0.0f, mh = m ? m->height : 0.0f;
+        float radius = KIND_PROPERTIES[o.kind].hit_radius;
+        if (radius == 0.0f || o.kind == KIND_PINE_TREE || o.kind == KIND_TREE) radius = 0.8f * mr;
+        float R[9], P[3];
+        object_pose(&o, R, P);
+        if (b[1] < P[1] - 1.0f || b[1] > P[1] + o.scale * mh + 0.5f) return false;
+        float reach = radius * o.scale + 0.3f;
+        return segment_dist2(a, b, P[0], P[2]) <= reach * reach;
+    });
 }
 
 bool strikes_traffic(const float a[3], const float b[3]) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/game_state.h"
-#include "world/chunks.h"
+#include "world/chunk_area.h"
 #include "world/object_add.h"
 #include "world/terrain.h"
 
@@ -34,24 +34,15 @@ void saucer_steer(float tx, float ty, float tz, float top_speed, float accelerat
 
 float ground_top_height(float x, float z) {
     float h = terrain_height(x, z);
-    int X = (int)floorf(x / 64.0f), Z = (int)floorf(z / 64.0f);
-    for (int cz = Z - 1; cz <= Z + 1; cz++) {
-        for (int cx = X - 1; cx <= X + 1; cx++) {
-            const Chunk *ch = chunk_lookup(cx, cz);
-            if (!ch) continue;
-            int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
-            for (int i = 0; i < n; i++) {
-                const WorldObject &o = ch->objects[i];
-                if (!o.present || o.kind == SAUCER || o.kind >= MODEL_KIND_COUNT) continue;
-                const Model *m = kind_model(o.kind, o.variant);
-                if (!m) continue;
-                float dx = o.x - x, dz = o.z - z, reach = o.scale * m->radius + 8.0f;
-                if (dx * dx + dz * dz < reach * reach) {
-                    float top = o.y + 1.35f * o.scale * m->height;
-                    if (top > h) h = top;
-                }
-            }
+    chunk_area_visit(chunk_area_around(x, z, 1), [&](const WorldObject &o) {
+        if (o.kind == SAUCER || o.kind >= MODEL_KIND_COUNT) return;
+        const Model *m = kind_model(o.kind, o.variant);
+        if (!m) return;
+        float dx = o.x - x, dz = o.z - z, reach = o.scale * m->radius + 8.0f;
+        if (dx * dx + dz * dz < reach * reach) {
+            float top = o.y + 1.35f * o.scale * m->height;
+            if (top > h) h = top;
         }
-    }
+    });
     return h;
 }

@@ -7,7 +7,7 @@
 #include "models/parking_garage.h"
 #include "models/ramps.h"
 #include "world/biome.h"
-#include "world/chunks.h"
+#include "world/chunk_area.h"
 #include "world/hills.h"
 #include "world/object_add.h"
 #include "world/overpass.h"
@@ -97,43 +97,35 @@ float road_surface_height(float x, float z, float y) {
 
 float ramp_surface_height(float x, float z, float y) {
     float best = NO_SURFACE;
-    int32_t cx0 = (int32_t)floorf(x / CHUNK_SIZE_F), cz0 = (int32_t)floorf(z / CHUNK_SIZE_F);
-    for (int32_t cz = cz0 - 1; cz <= cz0 + 1; cz++) {
-        for (int32_t cx = cx0 - 1; cx <= cx0 + 1; cx++) {
-            const Chunk *c = chunk_lookup(cx, cz);
-            if (!c) continue;
-            for (int i = 0; i < c->object_count; i++) {
-                const WorldObject &o = c->objects[i];
-                if (!o.present || o.kind != KIND_RAMP) continue;
-                if (fabsf(x - o.x) > 14.0f || fabsf(z - o.z) > 14.0f) continue;
-                const RampShape &r = RAMP_SHAPES[o.variant & 7];
-                bool twin = (o.variant & 7) == 2;
-                float c_ = cosf(o.heading), n = sinf(o.heading);
-                float dx = x - o.x, dz = z - o.z;
-                float k = o.scale <= 0.1f ? 1.0f : 1.0f / o.scale;
-                float lateral = fabsf((dx * c_ - n * dz) * k);
-                float length = r.rise + r.top + (twin ? r.rise : 0.0f);
-                float along = (dx * n + dz * c_) * k + length / 2.0f;
-                if (lateral > r.width / 2.0f + 0.3f || along < 0.0f) continue;
-                float h;
-                if (along < r.rise) {
-                    h = along * r.height / r.rise;
-                } else if (along < r.rise + r.top) {
-                    h = r.height;
-                } else if (twin && along < 2.0f * r.rise + r.top) {
-                    h = (1.0f - (along - r.rise - r.top) / r.rise) * r.height;
-                } else {
-                    continue;
-                }
-                float surface = o.y + h * o.scale;
-                if (y > surface - 1.0f) {
-                    if (surface > best) best = surface;
-                } else {
-                    g_under_ramp = 1;
-                }
-            }
+    chunk_area_visit(chunk_area_around(x, z, 1), [&](const WorldObject &o) {
+        if (o.kind != KIND_RAMP) return;
+        if (fabsf(x - o.x) > 14.0f || fabsf(z - o.z) > 14.0f) return;
+        const RampShape &r = RAMP_SHAPES[o.variant & 7];
+        bool twin = (o.variant & 7) == 2;
+        float c_ = cosf(o.heading), n = sinf(o.heading);
+        float dx = x - o.x, dz = z - o.z;
+        float k = o.scale <= 0.1f ? 1.0f : 1.0f / o.scale;
+        float lateral = fabsf((dx * c_ - n * dz) * k);
+        float length = r.rise + r.top + (twin ? r.rise : 0.0f);
+        float along = (dx * n + dz * c_) * k + length / 2.0f;
+        if (lateral > r.width / 2.0f + 0.3f || along < 0.0f) return;
+        float h;
+        if (along < r.rise) {
+            h = along * r.height / r.rise;
+        } else if (along < r.rise + r.top) {
+            h = r.height;
+        } else if (twin && along < 2.0f * r.rise + r.top) {
+            h = (1.0f - (along - r.rise - r.top) / r.rise) * r.height;
+        } else {
+            return;
         }
-    }
+        float surface = o.y + h * o.scale;
+        if (y > surface - 1.0f) {
+            if (surface > best) best = surface;
+        } else {
+            g_under_ramp = 1;
+        }
+    });
     return best;
 }
 
@@ -145,44 +137,36 @@ float surface_height(float x, float z, float y) {
     if (ramp > result) result = ramp;
 
     float top = NO_SURFACE;
-    int32_t cx0 = (int32_t)floorf(x / CHUNK_SIZE_F), cz0 = (int32_t)floorf(z / CHUNK_SIZE_F);
-    for (int32_t cz = cz0 - 1; cz <= cz0 + 1; cz++) {
-        for (int32_t cx = cx0 - 1; cx <= cx0 + 1; cx++) {
-            const Chunk *c = chunk_lookup(cx, cz);
-            if (!c) continue;
-            for (int i = 0; i < c->object_count; i++) {
-                const WorldObject &o = c->objects[i];
-                if (!o.present || (o.kind != KIND_BUILDING && o.kind != KIND_PARKING_GARAGE)) continue;
-                if (fabsf(x - o.x) > 40.0f || fabsf(z - o.z) > 40.0f) continue;
-                float dx = x - o.x, dz = z - o.z;
-                float ch = cosf(o.heading), sh = sinf(o.heading);
-                float lx = dx * ch - sh * dz;
-                float lz = dx * sh + dz * ch;
-                if (o.kind == KIND_BUILDING) {
-                    const Model *M = kind_model(KIND_BUILDING, o.variant);
-                    if (!M || M->roof_top < 0.0f) continue;
-                    float wf, hf;
-                    object_size_jitter(&o, &wf, &hf);
-                    float t = o.scale;
-                    float roof = o.y + M->roof_top * t * hf;
-                    bool on_x = fabsf(lx - wf * t * M->roof_centre[0]) <= 0.95f * M->roof_half[0] * t * wf;
-                    bool on_z = fabsf(lz - wf * t * M->roof_centre[1]) <= 0.95f * M->roof_half[1] * t * wf;
-                    if (on_x && on_z) candidate(&top, roof, y, 1.0f);
-                } else {
-                    if (fabsf(lx) > 16.0f || fabsf(lz) > 10.0f) continue;
-                    int floors = garage_floors_of(o.variant);
-                    for (int k = 1; k <= floors; k++) {
-                        float deck;
-                        if (lz < -5.0f)
-                            deck = o.y + (float)(k - 1) * GARAGE_DECK_STEP + (16.0f - lx) * GARAGE_DECK_STEP / 32.0f;
-                        else
-                            deck = o.y + (float)k * GARAGE_DECK_STEP;
-                        candidate(&top, deck, y, 0.9f);
-                    }
-                }
+    chunk_area_visit(chunk_area_around(x, z, 1), [&](const WorldObject &o) {
+        if (o.kind != KIND_BUILDING && o.kind != KIND_PARKING_GARAGE) return;
+        if (fabsf(x - o.x) > 40.0f || fabsf(z - o.z) > 40.0f) return;
+        float dx = x - o.x, dz = z - o.z;
+        float ch = cosf(o.heading), sh = sinf(o.heading);
+        float lx = dx * ch - sh * dz;
+        float lz = dx * sh + dz * ch;
+        if (o.kind == KIND_BUILDING) {
+            const Model *M = kind_model(KIND_BUILDING, o.variant);
+            if (!M || M->roof_top < 0.0f) return;
+            float wf, hf;
+            object_size_jitter(&o, &wf, &hf);
+            float t = o.scale;
+            float roof = o.y + M->roof_top * t * hf;
+            bool on_x = fabsf(lx - wf * t * M->roof_centre[0]) <= 0.95f * M->roof_half[0] * t * wf;
+            bool on_z = fabsf(lz - wf * t * M->roof_centre[1]) <= 0.95f * M->roof_half[1] * t * wf;
+            if (on_x && on_z) candidate(&top, roof, y, 1.0f);
+        } else {
+            if (fabsf(lx) > 16.0f || fabsf(lz) > 10.0f) return;
+            int floors = garage_floors_of(o.variant);
+            for (int k = 1; k <= floors; k++) {
+                float deck;
+                if (lz < -5.0f)
+                    deck = o.y + (float)(k - 1) * GARAGE_DECK_STEP + (16.0f - lx) * GARAGE_DECK_STEP / 32.0f;
+                else
+                    deck = o.y + (float)k * GARAGE_DECK_STEP;
+                candidate(&top, deck, y, 0.9f);
             }
         }
-    }
+    });
     if (top > result) result = top;
     float road = road_surface_height(x, z, y);
     return road > result ? road : result;

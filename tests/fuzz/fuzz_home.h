@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <string>
 
+#include "game/car_setup.h"
 #include "game/car_state.h"
 #include "game/game_state.h"
 #include "game/tuning.h"
+#include "models/colours.h"
 #include "models/kind_names.h"
 #include "models/model.h"
 #include "models/vehicle.h"
@@ -23,6 +25,8 @@
 #include "persist/kv_store.h"
 #include "persist/settings.h"
 #include "ui/input.h"
+#include "ui/settings_pages.h"
+#include "world/biome.h"
 
 namespace fuzz_home {
 
@@ -75,6 +79,10 @@ inline void file_put(const fs::path &p, const uint8_t *data, size_t size) {
 
 inline bool in_range(int32_t v, int32_t n) { return v >= 0 && v < n; }
 
+// The number of rows of a fixed table.
+template <typename T, size_t N>
+constexpr int table_size(const T (&)[N]) { return (int)N; }
+
 // The store holds at most 160 entries, each key terminated within its 16 bytes.
 inline void store_check() {
     FUZZ_CHECK(g_kv_count >= 0 && g_kv_count <= KV_MAX);
@@ -84,17 +92,23 @@ inline void store_check() {
 // The settings rows, the view and the car look index fixed tables all over
 // the game: after any settings text they are in range.
 inline void applied_check() {
-    for (int i = 0; i < 6; i++) FUZZ_CHECK(in_range(g_settings[i], SKY_OPTION_COUNTS[i]));
-    for (int i = 0; i < 11; i++) FUZZ_CHECK(in_range(g_settings[SETTING_DRAW_DISTANCE + i], GRAPHICS_OPTION_COUNTS[i]));
-    for (int i = 0; i < 9; i++) FUZZ_CHECK(in_range(g_settings[SETTING_HILLS + i], 5));
+    for (int i = 0; i < table_size(SKY_OPTION_COUNTS); i++) FUZZ_CHECK(in_range(g_settings[i], SKY_OPTION_COUNTS[i]));
+    for (int i = 0; i < table_size(GRAPHICS_OPTION_COUNTS); i++)
+        FUZZ_CHECK(in_range(g_settings[SETTING_DRAW_DISTANCE + i], GRAPHICS_OPTION_COUNTS[i]));
+    for (int i = 0; i < table_size(WORLD_LEVELS); i++)
+        FUZZ_CHECK(in_range(g_settings[SETTING_HILLS + i], table_size(WORLD_LEVELS[i])));
     FUZZ_CHECK(g_settings[SETTING_SEED] != 0);
     FUZZ_CHECK(in_range(g_tuning_preset, PRESET_COUNT));
     for (int r = 0; r < TUNING_ROW_COUNT; r++) FUZZ_CHECK(in_range(g_car_tuning[r], TUNING_OPTION_COUNTS[r]));
     FUZZ_CHECK(in_range(g_view_zoom, 5));
     FUZZ_CHECK(g_start_anywhere <= 1 && g_view_chase <= 1 && g_view_hood <= 1 && g_outlines <= 1);
-    FUZZ_CHECK(in_range(g_own_pattern, 19) && in_range(g_own_pattern_colour, 24));
-    FUZZ_CHECK(in_range(g_car_look.body, 4) && in_range(g_car_look.paint, 24) && in_range(g_car_look.hub, 6));
-    FUZZ_CHECK(in_range(g_car_look.wing, 3) && in_range(g_car_look.stripe, 6));
+    FUZZ_CHECK(in_range(g_own_pattern, table_size(VEHICLE_PATTERN_KINDS)));
+    FUZZ_CHECK(in_range(g_own_pattern_colour, table_size(PAINT_COLOURS)));
+    FUZZ_CHECK(in_range(g_car_look.body, table_size(GARAGE_CAR_HANDLING)));
+    FUZZ_CHECK(in_range(g_car_look.paint, table_size(PAINT_COLOURS)));
+    FUZZ_CHECK(in_range(g_car_look.hub, table_size(HUB_COLOURS)));
+    FUZZ_CHECK(in_range(g_car_look.wing, table_size(WING_NAMES)));
+    FUZZ_CHECK(in_range(g_car_look.stripe, table_size(STRIPE_COLOURS)));
 }
 
 // The collection pages, the sell price and the driven car read these fields
@@ -104,7 +118,7 @@ inline void collection_check() {
     for (int i = 0; i < g_collection_count; i++) {
         const CollectionItem &e = g_collection[i];
         FUZZ_CHECK(e.category <= CATEGORY_ASSORTED);
-        FUZZ_CHECK(e.zone < 8);
+        FUZZ_CHECK(e.zone < BIOME_COUNT);
         FUZZ_CHECK(memchr(e.name, 0, sizeof e.name) != nullptr);
         FUZZ_CHECK((e.kind >= 200 && e.kind < 200 + VEHICLE_KIND_COUNT) ||
                    (e.kind < MODEL_KIND_COUNT && KIND_NAMES[e.kind] != nullptr));

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     bindings_load();
     store_check();
     applied_check();
-    for (int j = 0; j < ACTION_COUNT; j++) FUZZ_CHECK(g_action_keys[j] >= 0 && g_action_keys[j] < 512);
+    for (int j = 0; j < ACTION_COUNT; j++) FUZZ_CHECK(in_range(g_action_keys[j], table_size(g_virtual_keys)));
 
     // Whatever the store took in, the file it writes reads back as the same store.
     g_kv_dirty = 1;

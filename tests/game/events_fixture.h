@@ -42,8 +42,8 @@ protected:
         g_car_stats.eye_height = 1.1f;
         memcpy(saved_tuning_, g_car_tuning, sizeof saved_tuning_);
         memcpy(saved_env_, g_test_env_cache, sizeof saved_env_);
-        g_test_env_cache[2] = 0;   // VK_FIRE off unless a test turns it on
-        g_test_env_cache[3] = 1;
+        g_test_env_cache[TEST_ENV_FIRE] = 0;   // VK_FIRE off unless a test turns it on
+        g_test_env_cache[TEST_ENV_ROCKET_SIDE] = 1;
 
         chunk_ring_alloc();
         memset(g_chunks, 0, CHUNK_RING_SLOTS * sizeof(Chunk));
@@ -156,7 +156,7 @@ private:
     const uint8_t *saved_key_state_ = nullptr;
     CarStats saved_stats_ = {};
     int32_t saved_tuning_[10] = {};
-    int32_t saved_env_[4] = {};
+    int32_t saved_env_[TEST_ENV_SLOTS] = {};
     Model *saved_models_[MODEL_KIND_COUNT] = {};
     uint16_t saved_counts_[MODEL_KIND_COUNT] = {};
     Model stand_ins_[MODEL_KIND_COUNT] = {};

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 #include "game/camera_follow.h"
 #include "game/car_state.h"
@@ -16,6 +15,8 @@
 #include "game/weather.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
+#include "support/state_keeper.h"
 #include "ui/input.h"
 #include "ui/text.h"
 #include "ui/ui_services.h"
@@ -23,22 +24,13 @@
 #include "world/seen_cars.h"
 #include "world/world_update.h"
 
-// A copy of a global that a test puts back as it found it.
-template <typename T>
-struct KeptGlobal {
-    T &ref;
-    T copy;
-    explicit KeptGlobal(T &r) : ref(r) { memcpy(&copy, &r, sizeof(T)); }
-    void restore() { memcpy(&ref, &copy, sizeof(T)); }
-};
-
 class PlayTest : public LivingTest {
 protected:
     uint8_t keys[512] = {};
 
     void SetUp() override {
         LivingTest::SetUp();
-        kept_.emplace();
+        keep_drive_state();
         canvas_images_alloc();
         canvas_set_projection(640, 480);
         fonts_pick();
@@ -47,10 +39,10 @@ protected:
         memset(g_virtual_keys, 0, sizeof g_virtual_keys);
         memset(g_action_keys, 0, sizeof g_action_keys);
         memcpy(saved_env_, g_test_env_cache, sizeof saved_env_);
-        g_test_env_cache[0] = 0;   // no automatic gas
-        g_test_env_cache[1] = 0;   // no handbrake tag
-        g_test_env_cache[2] = 0;   // no automatic rockets
-        g_test_env_cache[3] = 1;
+        g_test_env_cache[TEST_ENV_GAS] = 0;   // no automatic gas
+        g_test_env_cache[TEST_ENV_HAND] = 0;   // no handbrake tag
+        g_test_env_cache[TEST_ENV_FIRE] = 0;   // no automatic rockets
+        g_test_env_cache[TEST_ENV_ROCKET_SIDE] = 1;
         g_cam_smooth = CameraSmooth{};
         g_car_tuning[7] = 1;
         g_car_hit_time = 0.0f;
@@ -80,15 +72,13 @@ protected:
         g_car_water_time = 0.0f;
         g_chest_active = 0;
         draw_lists_reset();
-        kept_->restore();
-        kept_.reset();
+        kept_.restore();
         LivingTest::TearDown();
     }
 
-    // One main-loop frame: fresh lists and a clear overlay, then the game.
+    // One main-loop frame: fresh frame inputs, then the game.
     void frame(float dt) {
-        draw_lists_reset();
-        for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
+        frame_inputs_reset();
         frame_update(dt);
     }
     void key_hold(uint16_t sc, bool held = true) { keys[sc] = held ? 1 : 0; }
@@ -96,44 +86,25 @@ protected:
 private:
     // What a drive changes beyond the living world's records: the cars the
     // stores have seen, the clock, the weather and the sun.
-    struct Kept {
-        KeptGlobal<SeenCar[SEEN_CARS_MAX]> seen_cars{g_seen_cars};
-        KeptGlobal<int32_t> seen_count{g_seen_car_count};
-        KeptGlobal<StoreSite[NEARBY_SITES_MAX]> sites{g_nearby_sites};
-        KeptGlobal<StoreSite> visit{g_store_visit};
-        KeptGlobal<float> time_of_day{g_time_of_day};
-        KeptGlobal<int32_t> weather{g_weather};
-        KeptGlobal<int32_t> weather_prev{g_weather_prev};
-        KeptGlobal<float[7]> weather_params{g_weather_params};
-        KeptGlobal<uint32_t> weather_rng{g_weather_rng};
-        KeptGlobal<float> weather_fade{g_weather_fade};
-        KeptGlobal<float> weather_timer{g_weather_timer};
-        KeptGlobal<float> lightning{g_lightning};
-        KeptGlobal<float> moon{g_moon_phase};
-        KeptGlobal<float> snow{g_snow_cover};
-        KeptGlobal<float[3]> sun{g_sun_dir};
-        KeptGlobal<float[3]> chest{g_chest_pos};
-        KeptGlobal<int32_t> biome{g_current_biome};
-        void restore() {
-            seen_cars.restore();
-            seen_count.restore();
-            sites.restore();
-            visit.restore();
-            time_of_day.restore();
-            weather.restore();
-            weather_prev.restore();
-            weather_params.restore();
-            weather_rng.restore();
-            weather_fade.restore();
-            weather_timer.restore();
-            lightning.restore();
-            moon.restore();
-            snow.restore();
-            sun.restore();
-            chest.restore();
-            biome.restore();
-        }
-    };
-    std::optional<Kept> kept_;
-    int32_t saved_env_[4] = {};
+    void keep_drive_state() {
+        kept_.keep(g_seen_cars);
+        kept_.keep(g_seen_car_count);
+        kept_.keep(g_nearby_sites);
+        kept_.keep(g_store_visit);
+        kept_.keep(g_time_of_day);
+        kept_.keep(g_weather);
+        kept_.keep(g_weather_prev);
+        kept_.keep(g_weather_params);
+        kept_.keep(g_weather_rng);
+        kept_.keep(g_weather_fade);
+        kept_.keep(g_weather_timer);
+        kept_.keep(g_lightning);
+        kept_.keep(g_moon_phase);
+        kept_.keep(g_snow_cover);
+        kept_.keep(g_sun_dir);
+        kept_.keep(g_chest_pos);
+        kept_.keep(g_current_biome);
+    }
+    StateKeeper kept_;
+    int32_t saved_env_[TEST_ENV_SLOTS] = {};
 };

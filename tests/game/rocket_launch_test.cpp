@@ -33,7 +33,7 @@ TEST_F(RocketTest, TheFirstRocketLeavesFromTheLeftThenTheSidesAlternate) {
     rocket_launch_step(0.016f);
     const Rocket &a = g_rockets[0];
     ASSERT_EQ(a.active, 1);
-    EXPECT_EQ(g_test_env_cache[3], -1);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_ROCKET_SIDE], -1);
     // Heading 0: nose +z, up +y, right +x.
     EXPECT_FLOAT_EQ(a.pos[0], 10.0f - 0.6f);
     EXPECT_FLOAT_EQ(a.pos[1], 2.0f + 1.1f + 0.1f);
@@ -41,7 +41,7 @@ TEST_F(RocketTest, TheFirstRocketLeavesFromTheLeftThenTheSidesAlternate) {
     EXPECT_FLOAT_EQ(a.life, 3.0f);
     g_rocket_cooldown = 0.0f;
     rocket_launch_step(0.016f);
-    EXPECT_EQ(g_test_env_cache[3], 1);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_ROCKET_SIDE], 1);
     EXPECT_FLOAT_EQ(g_rockets[1].pos[0], 10.0f + 0.6f);
 }
 
@@ -75,7 +75,7 @@ TEST_F(RocketTest, RocketsFlyAt120AlongTheNoseSlightlyUpOnTopOfTheCarsVelocity) 
         const float f[3] = {sh * cp, sp, ch * cp};
         const float up[3] = {-sh * sp * cr + ch * sr, cp * cr, -ch * sp * cr - sh * sr};
         const float right[3] = {ch * cr + sh * sp * sr, -cp * sr, -sh * cr + ch * sp * sr};
-        const float s = (float)g_test_env_cache[3];
+        const float s = (float)g_test_env_cache[TEST_ENV_ROCKET_SIDE];
         for (int i = 0; i < 3; i++)
             EXPECT_NEAR(r.pos[i], g_car_pos[i] + f[i] * 1.1f + up[i] * 1.2f + right[i] * 0.6f * s, 1e-5f);
     }
@@ -139,12 +139,12 @@ TEST_F(RocketTest, EveryRocketKeyFiresAndAWreckFiresNothing) {
     key_hold(SPACE);
     rocket_launch_step(0.016f);
     EXPECT_EQ(rockets_active(), 0);
-    EXPECT_EQ(g_test_env_cache[3], 1);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_ROCKET_SIDE], 1);
 }
 
 TEST_F(RocketTest, VkFireLaunchesJustAfterEveryEvenSecond) {
     setenv("VK_FIRE", "1", 1);
-    g_test_env_cache[2] = -1;
+    g_test_env_cache[TEST_ENV_FIRE] = -1;
     struct Case {
         float time;
         bool fires;
@@ -156,7 +156,7 @@ TEST_F(RocketTest, VkFireLaunchesJustAfterEveryEvenSecond) {
         rocket_launch_step(0.016f);
         EXPECT_EQ(rockets_active() == 1, c.fires) << c.time;
     }
-    EXPECT_EQ(g_test_env_cache[2], 1);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_FIRE], 1);
     unsetenv("VK_FIRE");
     // Read once: unsetting it later changes nothing.
     memset(g_rockets, 0, sizeof g_rockets);
@@ -164,11 +164,11 @@ TEST_F(RocketTest, VkFireLaunchesJustAfterEveryEvenSecond) {
     g_game_time = 6.0f;
     rocket_launch_step(0.016f);
     EXPECT_EQ(rockets_active(), 1);
-    g_test_env_cache[2] = -1;
+    g_test_env_cache[TEST_ENV_FIRE] = -1;
     memset(g_rockets, 0, sizeof g_rockets);
     rocket_launch_step(0.016f);
     EXPECT_EQ(rockets_active(), 0);
-    EXPECT_EQ(g_test_env_cache[2], 0);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_FIRE], 0);
 }
 
 TEST_F(RocketTest, TheFirstFreeSlotIsTaken) {

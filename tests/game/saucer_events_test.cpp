@@ -1,3 +1,5 @@
+#include <SDL_scancode.h>
+
 #include <cmath>
 
 #include "events_fixture.h"
@@ -6,7 +8,8 @@
 
 namespace {
 
-constexpr uint16_t HANDBRAKE = 225, BRAKE = 81, RIGHT = 79;
+// The Handbrake and Brake actions' default keys, and steering right.
+constexpr uint16_t HANDBRAKE = SDL_SCANCODE_LSHIFT, BRAKE = SDL_SCANCODE_DOWN, RIGHT = SDL_SCANCODE_RIGHT;
 constexpr float DT = 0.05f;
 
 class SaucerTest : public EventsTest {

@@ -1,6 +1,8 @@
 // A saucer event played through the whole frame at several frame rates: a
 // parked saucer near the road takes off, beams the car up, carries it over
 // the land and lets it fall with a cushioned landing.
+#include <SDL_scancode.h>
+
 #include <cstring>
 #include <string>
 
@@ -12,7 +14,8 @@
 
 namespace {
 
-constexpr uint16_t BRAKE = 81, HANDBRAKE = 225;
+// The Brake and Handbrake actions' default keys.
+constexpr uint16_t BRAKE = SDL_SCANCODE_DOWN, HANDBRAKE = SDL_SCANCODE_LSHIFT;
 
 // How the carry ends: by itself after 75 s, or by a Handbrake press after the
 // player has held Brake to pull the saucer down.

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/file_text.h"
 
 namespace fs = std::filesystem;
 
@@ -32,17 +32,8 @@ void parse_text(const std::string &text) {
     kv_parse(buf.data());
 }
 
-std::string file_text(const fs::path &p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void file_write(const fs::path &p, const std::string &text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
+using test_files::file_text;
+using test_files::file_write;
 
 class KvStoreTest : public ::testing::Test {
 protected:

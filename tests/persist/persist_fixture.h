@@ -7,8 +7,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,52 +24,22 @@
 #include "persist/store_stock.h"
 #include "persist/world_files.h"
 #include "render/canvas.h"
+#include "support/file_text.h"
+#include "support/state_keeper.h"
 #include "ui/page_state.h"
 
 namespace persist_test {
 
 namespace fs = std::filesystem;
 
-inline std::string file_text(const fs::path &p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void file_write(const fs::path &p, const std::string &text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
+using test_files::file_text;
+using test_files::file_write;
 
 inline void settings_text_parse(const std::string &text) {
     std::vector<char> buf(text.begin(), text.end());
     buf.push_back(0);
     kv_parse(buf.data());
 }
-
-// Copies of globals, written back in reverse order.
-class StateKeeper {
-public:
-    template <typename T>
-    void keep(T &g) {
-        Saved s{&g, sizeof g, std::vector<unsigned char>(sizeof g)};
-        memcpy(s.bytes.data(), &g, sizeof g);
-        saved_.push_back(std::move(s));
-    }
-    void restore() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) memcpy(it->at, it->bytes.data(), it->size);
-        saved_.clear();
-    }
-
-private:
-    struct Saved {
-        void *at;
-        size_t size;
-        std::vector<unsigned char> bytes;
-    };
-    std::vector<Saved> saved_;
-};
 
 class PersistTest : public ::testing::Test {
 protected:

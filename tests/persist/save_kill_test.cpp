@@ -143,15 +143,31 @@ TEST_F(SaveKill, EveryFileIsTheOldOrTheNewWholeFileAfterAKill) {
     file_write(world(dir), zero.world);
     int32_t on_disk = 0;   // every file holds this generation between runs
     int32_t newest = 0;    // the newest generation any run wrote
-    int tmp_left = 0, moved_on = 0;
+    int in_write = 0, moved_on = 0;
+    // A kill that lands inside a write leaves that file's temporary file, as
+    // the write had made it so far. One left by an earlier kill stays as it
+    // was until a write takes it again, so a kill is counted as landing in a
+    // write when some temporary file is there with other bytes than after
+    // the kill before.
+    const fs::path tmps[3] = {fs::path(cfg(dir).string() + ".tmp"), fs::path(items(dir).string() + ".tmp"),
+                              fs::path(world(dir).string() + ".tmp")};
+    std::string tmp_seen[3];
+    bool tmp_there[3] = {};
 
     for (int k = 0; k < KILLS; k++) {
         const int32_t first = newest + 1;
-        child_run_and_kill(first, whole(rng), fraction(rng), &gen_time);
+        const int whole_before_kill = whole(rng);
+        child_run_and_kill(first, whole_before_kill, fraction(rng), &gen_time);
         if (HasFatalFailure()) return;
-        for (const fs::path &t : {fs::path(cfg(dir).string() + ".tmp"), fs::path(items(dir).string() + ".tmp"),
-                                  fs::path(world(dir).string() + ".tmp")})
-            if (fs::exists(t)) tmp_left++;
+        bool landed_in_write = false;
+        for (int t = 0; t < 3; t++) {
+            const bool there = fs::exists(tmps[t]);
+            const std::string text = there ? file_text(tmps[t]) : std::string();
+            if (there && (!tmp_there[t] || text != tmp_seen[t])) landed_in_write = true;
+            tmp_there[t] = there;
+            tmp_seen[t] = text;
+        }
+        in_write += landed_in_write;
         SCOPED_TRACE("kill " + std::to_string(k) + ", run from generation " + std::to_string(first));
 
         // The settings file, through the start-up read and the settings apply.
@@ -185,6 +201,11 @@ TEST_F(SaveKill, EveryFileIsTheOldOrTheNewWholeFileAfterAKill) {
         // in the order the child writes them: settings, items, world.
         auto order = [&](int32_t g) { return g == on_disk ? first - 1 : g; };
         for (int32_t g : {s, i, w}) ASSERT_TRUE(g == on_disk || g >= first) << g;
+        // A run that told of a whole generation before its kill has put all
+        // three of its files in place.
+        if (whole_before_kill >= 1) {
+            for (int32_t g : {s, i, w}) ASSERT_GE(g, first) << "a whole generation was written, yet not in place";
+        }
         ASSERT_LE(order(w), order(i));
         ASSERT_LE(order(i), order(s));
         ASSERT_LE(order(s), order(w) + 1);
@@ -198,10 +219,16 @@ TEST_F(SaveKill, EveryFileIsTheOldOrTheNewWholeFileAfterAKill) {
     }
     RecordProperty("kills", KILLS);
     RecordProperty("runs_that_wrote", moved_on);
-    RecordProperty("tmp_files_left", tmp_left);
+    RecordProperty("kills_in_a_write", in_write);
     RecordProperty("generations", newest);
-    printf("save kill: %d kills, %d runs that changed the settings file, %d temporary files left, %d generations\n",
-           KILLS, moved_on, tmp_left, (int)newest);
+    printf("save kill: %d kills, %d runs that changed the settings file, %d kills inside a write, %d generations\n",
+           KILLS, moved_on, in_write, (int)newest);
+    // The kills must have met the writes themselves, or the checks above
+    // only saw files between writes: about half of them do here, with the
+    // data folder on a disk or on tmpfs. A saver that writes over its file in
+    // place makes no temporary file and fails here even when none of its
+    // kills happens to find its file cut short.
+    EXPECT_GE(in_write * 5, KILLS) << in_write << " of " << KILLS << " kills landed inside a write";
 }
 
 }  // namespace

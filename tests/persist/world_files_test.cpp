@@ -363,13 +363,50 @@ TEST_F(WorldFiles, FilesThatAreNotWorldsChangeNothing) {
     }
 }
 
-TEST_F(WorldFiles, AListedNameThatCleansDifferentlyCannotBeOpened) {
-    world_write("my.world.txt", "Plenmorvik World File 1\n[settings]\n");
+// A listed name opens the file it was listed from, also where the name
+// cleaner would make another name of it: dots, a tilde, a file name ending
+// in capitals.
+TEST_F(WorldFiles, AListedNameOpensTheFileThatWasListed) {
+    struct Case {
+        const char *file;
+        const char *listed;
+        int32_t seed;
+    };
+    const std::string long_name(30, 'L');
+    const Case cases[] = {
+        {"my.world.txt", "my.world", 11},
+        {"my_world.txt", "my_world", 22},
+        {"Case.TXT", "Case", 33},
+        {"a b-c'd.Txt", "a b-c'd", 44},
+        {"x~y.txt", "x~y", 55},
+    };
+    fs::create_directories(worlds());
+    for (const Case &c : cases)
+        world_write(c.file, "Plenmorvik World File 1\n[settings]\nvk_seed=" + std::to_string(c.seed) + "\n");
+    world_write(long_name.substr(0, 27) + ".txt", "Plenmorvik World File 1\n[settings]\nvk_seed=66\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        world_list();
+        const int i = listed_index(c.listed);
+        ASSERT_GE(i, 0);
+        g_world_sel = i;
+        world_list_key(KEY_RETURN);
+        EXPECT_STREQ(g_world_msg, (std::string("Loaded ") + c.listed).c_str());
+        EXPECT_EQ(kv_get("vk_seed", 0), c.seed);
+        EXPECT_EQ(g_page, PAGE_WORLD);
+    }
     world_list();
-    ASSERT_EQ(listed(), (std::vector<std::string>{"my.world"}));
+    g_world_sel = listed_index(long_name.substr(0, 27));
+    ASSERT_GE(g_world_sel, 0);
+    world_list_key(KEY_RETURN);
+    EXPECT_EQ(kv_get("vk_seed", 0), 66);
+    // A listed file that is gone by the time it is loaded.
+    world_list();
+    g_world_sel = listed_index("my.world");
+    fs::remove(world("my.world.txt"));
     world_list_key(KEY_RETURN);
     EXPECT_STREQ(g_world_msg, "Could Not Open That World");
-    EXPECT_EQ(g_page, PAGE_WORLD);
+    EXPECT_EQ(kv_get("vk_seed", 0), 66);
 }
 
 TEST_F(WorldFiles, OldWorldFileLoads) {

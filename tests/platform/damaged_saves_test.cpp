@@ -48,9 +48,10 @@ TEST(DamagedSaves, FarSavedPositionStartsOnTheRoad) {
 }
 
 // A purchase on a disk where the items file cannot be written: the old
-// file stays whole, and quitting says the collection is not saved. A folder
-// at the temporary name fails every write, even for root.
-TEST(DamagedSaves, UnwritableItemsAreReportedAtQuit) {
+// file stays whole, the store says it could not save, and nothing is left
+// unsaved at quitting. A folder at the temporary name fails every write,
+// even for root.
+TEST(DamagedSaves, UnwritableItemsRefuseThePurchase) {
     TempHome home;
     settings_pin(home);
     file_write(home.dir / "plenmorvik_items.txt", "3 26 5 1 10 20 Steel Mailbox\n");
@@ -58,10 +59,8 @@ TEST(DamagedSaves, UnwritableItemsAreReportedAtQuit) {
     RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"}, 30);
     EXPECT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
-    EXPECT_TRUE(has_line(r.log, ", collection 2, coins ")) << r.log;
-    EXPECT_TRUE(has_line(r.log, "the items file could not be written: the last changes to the 2 collected items are "
-                                "not saved"))
-        << r.log;
+    EXPECT_TRUE(has_line(r.log, ", collection 1, coins 100000")) << r.log;
+    EXPECT_FALSE(has_line(r.log, "the items file could not be written")) << r.log;
     EXPECT_EQ(file_text(home.dir / "plenmorvik_items.txt"), "3 26 5 1 10 20 Steel Mailbox\n");
 }
 

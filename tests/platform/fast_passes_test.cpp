@@ -31,7 +31,9 @@
 #include "render/canvas.h"
 #include "render/chest_marker.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/mesh.h"
+#include "render/pattern_batches.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "ui/text.h"
@@ -41,31 +43,21 @@
 #include "world/terrain_cache.h"
 #include "world/traffic.h"
 #include "world/world_sim.h"
+#include "pass_gl.h"
 #include "pass_world.h"
 
 namespace {
 
 constexpr int W = 640, H = 480;
 
-SDL_Window *s_window = nullptr;
-SDL_GLContext s_context = nullptr;
+PassGl s_gl;
 
 using Pixels = std::vector<uint8_t>;
 
 class FastPasses : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-        SDL_SetHint("SDL_OPENGL_ES_DRIVER", "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        gl_context_attributes(4);
-        s_window = SDL_CreateWindow("fast passes", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        if (!s_window) return;
-        s_context = SDL_GL_CreateContext(s_window);
-        if (!s_context || gl_load() != 0) return;
+        if (!pass_gl_open(&s_gl, "fast passes", W, H, 4)) return;
         programs_build();
         programs_build_kinds(PATTERN_KINDS);   // as play has them after its first frames
         textures_create();
@@ -76,11 +68,7 @@ protected:
         world_start();
     }
     static void TearDownTestSuite() {
-        if (s_context) SDL_GL_DeleteContext(s_context);
-        if (s_window) SDL_DestroyWindow(s_window);
-        s_context = nullptr;
-        s_window = nullptr;
-        SDL_Quit();
+        pass_gl_close(&s_gl);
     }
 
     // The start-up of the game (without its files) and the first drive, so
@@ -103,7 +91,7 @@ protected:
     int32_t saved_page;
 
     void SetUp() override {
-        ASSERT_NE(s_context, nullptr) << SDL_GetError();
+        ASSERT_NE(s_gl.context, nullptr) << SDL_GetError();
         memcpy(saved_settings, g_settings, sizeof saved_settings);
         memcpy(saved_weather, g_weather_params, sizeof saved_weather);
         saved_time = g_game_time;
@@ -125,11 +113,7 @@ protected:
     // One game frame on the current page, as the main loop runs it.
     static void game_frames(int n) {
         for (int i = 0; i < n; i++) {
-            draw_lists_reset();
-            g_sky_dirty = 0;
-            g_overlay_dimmed = 0;
-            g_flash = 0;
-            for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
+            frame_inputs_reset();
             frame_update(1.0f / 30.0f);
         }
     }
@@ -204,13 +188,9 @@ protected:
     }
 
     static void clear_inputs() {
-        draw_lists_reset();
-        g_sky_dirty = 0;
-        g_flash = 0;
+        frame_inputs_reset();
         g_logo_show = 0;
-        g_overlay_dimmed = 0;
         g_fog_rgb = 0x405060;
-        for (int j = 0; j < g_canvas_w * CANVAS_H; j++) g_overlay[j] = OVERLAY_CLEAR;
     }
 
     // A backdrop of flat quads in several colours, some bright enough to bloom.
@@ -294,136 +274,34 @@ TEST_F(FastPasses, EachPatternKindDrawsAsTheGeneralProgram) {
     }
 }
 
-// All kinds in one list, interleaved and overlapping at different depths:
-// batching by group must not change which triangle is in front.
+// All kinds in one list, interleaved and overlapping: batching by group must
+// not change which triangle is in front. At different depths the depth test
+// decides; at equal depths the earlier triangle keeps its pixels (the test is
+// "less"), so there only the list order decides.
 TEST_F(FastPasses, MixedKindsInOneListDrawAsTheGeneralProgram) {
     g_settings[SETTING_REALISM] = 0;
     g_settings[SETTING_NEON_TEXT] = 0;
     g_game_time = 451.5f;
-    clear_inputs();
-    for (int i = 0; i < PATTERN_KINDS; i++) {
-        int kind = 1 + (i * 23) % PATTERN_KINDS;
-        int32_t start = g_pattern_count;
-        pattern_quads_add(kind, 0.001f * (float)((i * 7) % 11));
-        // Each kind's copy shifted so that the kinds overlap one another.
-        float dx = (float)((i * 37) % 60) - 30.0f, dy = (float)((i * 11) % 40) - 20.0f;
-        for (int32_t k = start; k < g_pattern_count; k++) {
-            g_pattern_verts[k].x = g_pattern_verts[k].x * 0.5f + dx + (float)(i % 4) * 0.25f * (float)g_canvas_w;
-            g_pattern_verts[k].y = g_pattern_verts[k].y * 0.5f + dy + (float)(i % 3) * 80.0f;
-        }
-    }
-    expect_same_both_ways("57 kinds interleaved, a program per kind");
-    g_pattern_kinds_built = 0;
-    expect_same_both_ways("57 kinds interleaved, a program per group");
-}
-
-// Triangles far apart gather into one batch per group of kinds; triangles
-// that may share a pixel keep their list order unless they share a program.
-TEST_F(FastPasses, BatchesKeepListOrderWhereTrianglesMayMeet) {
-    struct Tri {
-        float pattern, x, y;   // a small triangle at (x, y); kind 36 covers the canvas
-    };
-    struct Case {
-        const char *name;
-        std::vector<Tri> tris;
-        std::vector<std::vector<int>> batches;   // triangle numbers per batch
-        std::vector<int> groups;   // the batches' programs: groups, or once kinds are built kinds - 1
-        int kinds_built = 0;
-    };
-    ASSERT_EQ(pattern_group_of(1), 0);
-    ASSERT_EQ(pattern_group_of(7), 0);
-    ASSERT_EQ(pattern_group_of(8), 1);
-    ASSERT_EQ(pattern_group_of(36), 5);
-    ASSERT_EQ(pattern_group_of(57), PATTERN_GROUPS - 1);
-    const std::vector<Case> CASES = {
-        {"apart: one batch per group, in first-seen order",
-         {{5.2f, 10, 10}, {10.0f, 100, 10}, {3.0f, 200, 10}, {60.0f, 10, 200}, {12.0f, 200, 200}},
-         {{0, 2}, {1, 4}, {3}},
-         {0, 1, 7}},
-        {"a group over another stays after it",
-         {{5.0f, 10, 10}, {10.0f, 12, 12}, {5.0f, 14, 14}},
-         {{0}, {1}, {2}},
-         {0, 1, 0}},
-        {"kinds of one group share a batch where they meet",
-         {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {4.0f, 11, 11}},
-         {{0, 1, 3}, {2}},
-         {0, 4}},
-        {"off the canvas counts as the nearest edge tile",
-         {{9.0f, -500, -500}, {4.0f, 1, 1}, {9.0f, 5000, 5000}, {9.0f, -5000, 2}, {4.0f, 0, -3000}},
-         {{0, 2}, {1}, {3}, {4}},
-         {1, 0, 1, 0}},
-        {"one triangle over the whole canvas orders everything after it",
-         {{3.0f, 10, 10}, {8.0f, 200, 200}, {36.0f, 0, 0}, {3.0f, 300, 100}, {8.0f, 50, 50}},
-         {{0}, {1}, {2}, {3}, {4}},
-         {0, 1, 5, 0, 1}},
-        {"by kind: a still triangle goes to its kind's program, an animated one to its group's",
-         {{5.0f, 10, 10}, {10.0f, 100, 10}, {5.0f, 200, 10}, {5.2f, 10, 200}, {3.1f, 200, 200}, {10.0f, 300, 100}},
-         {{0, 2}, {1, 5}, {3, 4}},
-         {4, 9, PATTERN_KINDS + 0},
-         PATTERN_KINDS},
-        {"by kind: kinds past either end, and a pattern just off its kind",
-         {{60.0f, 10, 10}, {0.0f, 100, 10}, {4.03f, 200, 10}, {4.05f, 10, 200}},
-         {{0}, {1}, {2}, {3}},
-         {56, 0, 3, PATTERN_KINDS + 0},
-         PATTERN_KINDS},
-        {"by kind, kinds 1 to 7 built: the others still draw with their group's",
-         {{7.0f, 10, 10}, {8.0f, 100, 10}, {9.0f, 200, 10}, {2.0f, 10, 200}},
-         {{0}, {1, 2}, {3}},
-         {6, PATTERN_KINDS + 1, 1},
-         7},
-        {"by kind: kinds of one group no longer share a batch where they meet",
-         {{2.0f, 10, 10}, {7.0f, 12, 12}, {30.0f, 200, 100}, {2.0f, 11, 11}, {7.0f, 250, 150}},
-         {{0}, {1, 4}, {2}, {3}},
-         {1, 6, 29, 1},
-         PATTERN_KINDS},
-    };
-    for (const Case &c : CASES) {
-        std::vector<PatternVertex> in(3 * c.tris.size());
-        for (size_t t = 0; t < c.tris.size(); t++)
-            for (int i = 0; i < 3; i++) {
-                PatternVertex &v = in[3 * t + i];
-                v = {};
-                v.pattern = c.tris[t].pattern;
-                float size = c.tris[t].pattern == 36.0f ? 400.0f : 3.0f;
-                v.x = c.tris[t].x + (i == 1 ? size : 0.0f);
-                v.y = c.tris[t].y + (i == 2 ? size : 0.0f);
-                v.u = (float)t;   // which triangle it was
+    for (int equal_depths = 0; equal_depths < 2; equal_depths++) {
+        clear_inputs();
+        for (int i = 0; i < PATTERN_KINDS; i++) {
+            int kind = 1 + (i * 23) % PATTERN_KINDS;
+            int32_t start = g_pattern_count;
+            pattern_quads_add(kind, 0.001f * (float)((i * 7) % 11));
+            // Each kind's copy shifted so that the kinds overlap one another.
+            float dx = (float)((i * 37) % 60) - 30.0f, dy = (float)((i * 11) % 40) - 20.0f;
+            for (int32_t k = start; k < g_pattern_count; k++) {
+                g_pattern_verts[k].x = g_pattern_verts[k].x * 0.5f + dx + (float)(i % 4) * 0.25f * (float)g_canvas_w;
+                g_pattern_verts[k].y = g_pattern_verts[k].y * 0.5f + dy + (float)(i % 3) * 80.0f;
+                if (equal_depths) g_pattern_verts[k].depth = 0.5f;
             }
-        std::vector<PatternVertex> out(in.size());
-        std::vector<PatternBatch> batch(c.tris.size());
-        std::vector<int32_t> tri_batch(c.tris.size());
-        int32_t n = pattern_batches(in.data(), (int32_t)in.size(), 320, c.kinds_built, out.data(), batch.data(),
-                                    tri_batch.data());
-        ASSERT_EQ(n, (int32_t)c.batches.size()) << c.name;
-        int32_t at = 0;
-        for (int32_t b = 0; b < n; b++) {
-            EXPECT_EQ(batch[b].group, c.groups[b]) << c.name << ", batch " << b;
-            EXPECT_EQ(batch[b].first, at) << c.name << ", batch " << b;
-            ASSERT_EQ(batch[b].count, 3 * (int32_t)c.batches[b].size()) << c.name << ", batch " << b;
-            for (size_t i = 0; i < c.batches[b].size(); i++)
-                EXPECT_EQ(out[at + 3 * i].u, (float)c.batches[b][i]) << c.name << ", batch " << b;
-            at += batch[b].count;
         }
+        const char *depths = equal_depths ? ", at one depth" : ", at different depths";
+        g_pattern_kinds_built = PATTERN_KINDS;
+        expect_same_both_ways((std::string("57 kinds interleaved, a program per kind") + depths).c_str());
+        g_pattern_kinds_built = 0;
+        expect_same_both_ways((std::string("57 kinds interleaved, a program per group") + depths).c_str());
     }
-    struct StillCase {
-        float pattern[3];
-        bool still;
-    };
-    const float nan = std::nanf("");
-    const StillCase STILL[] = {
-        {{5.0f, 5.0f, 5.0f}, true},   {{5.0f, 5.03f, 4.97f}, true}, {{5.0f, 5.0f, 5.1f}, false},
-        {{5.0f, 6.0f, 5.0f}, false},  {{5.3f, 5.3f, 5.3f}, false},  {{nan, 5.0f, 5.0f}, false},
-        {{5.0f, 5.0f, nan}, false},   {{0.0f, 0.0f, 0.0f}, true},   {{4.96f, 4.96f, 4.96f}, true},
-    };
-    for (const StillCase &c : STILL) {
-        PatternVertex v[3] = {};
-        for (int i = 0; i < 3; i++) v[i].pattern = c.pattern[i];
-        EXPECT_EQ(pattern_triangle_still(v), c.still) << c.pattern[0] << " " << c.pattern[1] << " " << c.pattern[2];
-    }
-    PatternVertex zero = {};
-    EXPECT_EQ(pattern_vertex_kind(zero), 1);
-    zero.pattern = 57.3f;
-    EXPECT_EQ(pattern_vertex_kind(zero), 57);
 }
 
 TEST_F(FastPasses, DryCompositeIsTheFullCompositeAtWetZero) {
@@ -514,125 +392,6 @@ TEST_F(FastPasses, WetStreetsKeepTheWetComposite) {
     EXPECT_GT(lit_pixels(wet_fast, dry), (size_t)1000) << "the wet look shows";
 }
 
-// Every screen pixel one of whose 16 taps (each reading 2 x 2 texels under
-// linear filtering) can land on ink lies in exactly one rectangle, and no
-// pixel lies in two.
-void expect_rects_cover_the_ink(const std::vector<uint16_t> &img, int cw, int sw, int sh, int max_rects,
-                                const char *what) {
-    static const float TAPS[16][2] = {{1.5f, 0}, {-1.5f, 0}, {0, 1.5f}, {0, -1.5f}, {1.8f, 1.8f}, {-1.8f, 1.8f},
-                                      {1.8f, -1.8f}, {-1.8f, -1.8f}, {3.2f, 0}, {-3.2f, 0}, {0, 3.2f}, {0, -3.2f},
-                                      {4, 3}, {-4, 3}, {4, -3}, {-4, -3}};
-    int rect[INK_RECTS_MAX][4];
-    int n = neon_rects(img.data(), cw, sw, sh, rect, max_rects);
-    ASSERT_LE(n, max_rects) << what;
-    std::vector<uint8_t> cover((size_t)sw * sh, 0);
-    for (int i = 0; i < n; i++) {
-        ASSERT_TRUE(rect[i][0] >= 0 && rect[i][0] < rect[i][2] && rect[i][2] <= sw) << what << " rect " << i;
-        ASSERT_TRUE(rect[i][1] >= 0 && rect[i][1] < rect[i][3] && rect[i][3] <= sh) << what << " rect " << i;
-        for (int y = rect[i][1]; y < rect[i][3]; y++)
-            for (int x = rect[i][0]; x < rect[i][2]; x++) cover[(size_t)y * sw + x]++;
-    }
-    auto ink = [&](int x, int y) {
-        x = x < 0 ? 0 : (x >= cw ? cw - 1 : x);
-        y = y < 0 ? 0 : (y >= CANVAS_H ? CANVAS_H - 1 : y);
-        uint16_t v = img[(size_t)y * cw + x];
-        return v != 0x0000 && v != 0x0020 && v != 0x0040;
-    };
-    int missed = 0, twice = 0;
-    for (int y = 0; y < sh; y++) {
-        for (int x = 0; x < sw; x++) {
-            uint8_t c = cover[(size_t)y * sw + x];
-            twice += c > 1;
-            if (c) continue;
-            float u = ((float)x + 0.5f) / (float)sw * (float)cw, v = ((float)y + 0.5f) / (float)sh * (float)CANVAS_H;
-            bool reaches = false;
-            for (const float *t : TAPS) {
-                int tx = (int)floorf(u + t[0] - 0.5f), ty = (int)floorf(v + t[1] - 0.5f);
-                reaches |= ink(tx, ty) || ink(tx + 1, ty) || ink(tx, ty + 1) || ink(tx + 1, ty + 1);
-            }
-            missed += reaches;
-        }
-    }
-    EXPECT_EQ(missed, 0) << what << ": pixels near ink outside every rectangle";
-    EXPECT_EQ(twice, 0) << what << ": pixels in two rectangles";
-}
-
-// Every screen pixel whose nearest texel is not the transparent key lies in
-// exactly one overlay rectangle.
-void expect_rects_cover_the_shown(const std::vector<uint16_t> &img, int cw, int sw, int sh, int max_rects,
-                                  const char *what) {
-    int rect[INK_RECTS_MAX][4];
-    int n = overlay_rects(img.data(), cw, sw, sh, rect, max_rects);
-    ASSERT_LE(n, max_rects) << what;
-    std::vector<uint8_t> cover((size_t)sw * sh, 0);
-    for (int i = 0; i < n; i++)
-        for (int y = rect[i][1]; y < rect[i][3]; y++)
-            for (int x = rect[i][0]; x < rect[i][2]; x++) cover[(size_t)y * sw + x]++;
-    int missed = 0, twice = 0;
-    for (int y = 0; y < sh; y++) {
-        for (int x = 0; x < sw; x++) {
-            uint8_t c = cover[(size_t)y * sw + x];
-            twice += c > 1;
-            int tx = (int)(((float)x + 0.5f) / (float)sw * (float)cw);
-            int ty = (int)(((float)y + 0.5f) / (float)sh * (float)CANVAS_H);
-            missed += c == 0 && img[(size_t)ty * cw + tx] != OVERLAY_CLEAR;
-        }
-    }
-    EXPECT_EQ(missed, 0) << what << ": shown pixels outside every rectangle";
-    EXPECT_EQ(twice, 0) << what << ": pixels in two rectangles";
-}
-
-TEST_F(FastPasses, InkRectanglesCoverEveryPixelTheyCanChangeOnce) {
-    const int cw = g_canvas_w;
-    std::vector<uint16_t> img((size_t)cw * CANVAS_H, OVERLAY_CLEAR);
-    int rect[INK_RECTS_MAX][4];
-    EXPECT_EQ(neon_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 0) << "no ink, no glow";
-    for (size_t i = 0; i < img.size(); i += 3) img[i] = (i % 2) ? 0x0000 : 0x0040;
-    EXPECT_EQ(neon_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 0) << "black and the dim key do not glow";
-    EXPECT_EQ(overlay_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 1) << "but they are drawn";
-    img.assign(img.size(), OVERLAY_CLEAR);
-    EXPECT_EQ(overlay_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX), 0) << "a clear overlay draws nothing";
-
-    img.assign(img.size(), OVERLAY_CLEAR);
-    img[5] = 0xFFFF;                                   // top row
-    img[(size_t)100 * cw + 7] = 0x0060;                // the darkest green that glows
-    img[(size_t)239 * cw + cw - 1] = 0xF800;           // bottom row, last column
-    int n = neon_rects(img.data(), cw, W, H, rect, INK_RECTS_MAX);
-    ASSERT_EQ(n, 3);
-    EXPECT_EQ(rect[0][1], 0);
-    EXPECT_EQ(rect[0][0], 0);
-    EXPECT_EQ(rect[2][2], W);
-    EXPECT_EQ(rect[2][3], H);
-    EXPECT_LT(rect[1][2], W / 2) << "a lone pixel at the left glows only at the left";
-    expect_rects_cover_the_ink(img, cw, W, H, INK_RECTS_MAX, "three pixels");
-
-    // Scattered ink, at the game's sizes, and with too few rectangles.
-    uint32_t r = 12345u;
-    img.assign(img.size(), OVERLAY_CLEAR);
-    for (int k = 0; k < 300; k++) {
-        r = r * 1664525u + 1013904223u;
-        int y = (int)(r >> 8) % CANVAS_H;
-        r = r * 1664525u + 1013904223u;
-        int x = (int)(r >> 8) % cw;
-        img[(size_t)y * cw + x] = (uint16_t)(0x0061 + k);
-    }
-    static const int SIZES[3][2] = {{640, 480}, {1280, 720}, {1366, 768}};
-    for (const int *sz : SIZES) {
-        int scw = canvas_width_for(sz[0], sz[1]);
-        std::vector<uint16_t> scaled((size_t)scw * CANVAS_H);
-        for (int y = 0; y < CANVAS_H; y++)
-            for (int x = 0; x < scw; x++) scaled[(size_t)y * scw + x] = img[(size_t)y * cw + x % cw];
-        char what[60];
-        snprintf(what, sizeof what, "scattered ink at %dx%d", sz[0], sz[1]);
-        expect_rects_cover_the_ink(scaled, scw, sz[0], sz[1], INK_RECTS_MAX, what);
-        snprintf(what, sizeof what, "scattered ink at %dx%d, 4 rectangles", sz[0], sz[1]);
-        expect_rects_cover_the_ink(scaled, scw, sz[0], sz[1], 4, what);
-        snprintf(what, sizeof what, "overlay of scattered ink at %dx%d", sz[0], sz[1]);
-        expect_rects_cover_the_shown(scaled, scw, sz[0], sz[1], INK_RECTS_MAX, what);
-        expect_rects_cover_the_shown(scaled, scw, sz[0], sz[1], 3, what);
-    }
-}
-
 // Fixed overlay images over a picture with colour in it: the banded glow
 // adds exactly what the glow over the whole screen adds.
 TEST_F(FastPasses, BandedNeonIsTheFullScreenNeon) {
@@ -706,6 +465,59 @@ TEST_F(FastPasses, DrivingAndMenuFramesDrawAsTheGeneralPath) {
     g_page = PAGE_GRAPHICS;
     game_frames(3);
     expect_same_both_ways("the graphics page");
+}
+
+// GL state a pass could inherit but must not: the program, blending, the
+// depth and stencil tests and the bound texture, each left set wrong.
+void state_scramble(int pass) {
+    // Where a pass begins that sets its state in full: the opaque lists, the
+    // translucent ones, the Realism chain and the panels.
+    if (pass != PASS_SKY && pass != PASS_PHOTO && pass != PASS_TRANSLUCENT && pass != PASS_COMPOSITE) return;
+    g_gl.UseProgram(g_prog_neon.id);
+    g_gl.Enable(GL_BLEND);
+    g_gl.BlendFunc(GL_ZERO, GL_ONE);
+    g_gl.Enable(GL_DEPTH_TEST);
+    g_gl.DepthFunc(GL_NEVER);
+    g_gl.DepthMask(pass == PASS_SKY ? GL_FALSE : GL_TRUE);
+    g_gl.Enable(GL_STENCIL_TEST);
+    g_gl.StencilFunc(GL_NEVER, 0, 0xFF);
+    g_gl.StencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+    g_gl.LineWidth(7.0f);
+    g_gl.BindTexture(GL_TEXTURE_2D, g_tex_photos);
+}
+
+// Each pass sets the state it draws in, so a pass moved, skipped or changed
+// leaves the next one drawing as before: with the state left wrong where
+// each begins, play's frames draw the same, with every VK_DBG choice.
+TEST_F(FastPasses, EachPassSetsTheStateItDrawsIn) {
+    g_settings[SETTING_NEON_TEXT] = 1;
+    g_page = PAGE_DRIVING;
+    game_frames(40);
+    for (int dbg : {0, (int)(DBG_NO_SKY | DBG_NO_OVERLAY), (int)DBG_NO_OPAQUE, (int)DBG_NO_STENCIL}) {
+        for (int realism : {0, 2}) {
+            for (int flash : {0, 40}) {
+                g_debug_flags = dbg;
+                g_settings[SETTING_REALISM] = realism;
+                g_flash = flash;
+                Pixels set = draw(0);
+                g_pass_done = state_scramble;
+                Pixels left_wrong = draw(0);
+                g_pass_done = nullptr;
+                EXPECT_TRUE(set == left_wrong) << "VK_DBG " << dbg << ", Realism " << realism << ", flash " << flash
+                                               << ": " << first_difference(set, left_wrong);
+            }
+        }
+    }
+    g_flash = 0;
+    g_debug_flags = 0;
+    g_page = PAGE_PAUSE;
+    game_frames(3);
+    g_settings[SETTING_REALISM] = 2;
+    Pixels set = draw(0);
+    g_pass_done = state_scramble;
+    Pixels left_wrong = draw(0);
+    g_pass_done = nullptr;
+    EXPECT_TRUE(set == left_wrong) << "the pause page: " << first_difference(set, left_wrong);
 }
 
 // Every frame input the warming can touch, with the lists' and the overlay's

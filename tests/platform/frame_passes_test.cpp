@@ -16,42 +16,33 @@
 #include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
+#include "render/frame_inputs.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
+#include "pass_gl.h"
 
 namespace {
 
 constexpr int W = 640, H = 480;   // canvas 320 × 240: one canvas pixel is 2 × 2 screen pixels
 
-SDL_Window *s_window = nullptr;
-SDL_GLContext s_context = nullptr;
+PassGl s_gl;
 
 class FramePasses : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
-        SDL_SetHint("SDL_OPENGL_ES_DRIVER", "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        gl_context_attributes(0);
-        s_window = SDL_CreateWindow("passes", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!s_window) return;
-        s_context = SDL_GL_CreateContext(s_window);
-        if (!s_context || gl_load() != 0) return;
+        if (!pass_gl_open(&s_gl, "passes", W, H, 0)) return;
         programs_build();
         textures_create();
         canvas_images_alloc();
     }
     static void TearDownTestSuite() {
-        if (s_context) SDL_GL_DeleteContext(s_context);
-        if (s_window) SDL_DestroyWindow(s_window);
-        SDL_Quit();
+        pass_gl_close(&s_gl);
     }
 
     int32_t saved_settings[SETTING_COUNT];
 
     void SetUp() override {
-        ASSERT_NE(s_context, nullptr) << SDL_GetError();
+        ASSERT_NE(s_gl.context, nullptr) << SDL_GetError();
         memcpy(saved_settings, g_settings, sizeof saved_settings);
         g_screen_w = W;
         g_screen_h = H;
@@ -60,12 +51,8 @@ protected:
         g_settings[SETTING_NEON_TEXT] = 0;
         g_debug_flags = 0;
         g_fog_rgb = 0x3366CC;
-        g_sky_dirty = 0;
-        g_flash = 0;
+        frame_inputs_reset();
         g_logo_show = 0;
-        g_overlay_dimmed = 0;
-        draw_lists_reset();
-        fill_overlay(0, 0, g_canvas_w, CANVAS_H, OVERLAY_CLEAR);
     }
     void TearDown() override {
         memcpy(g_settings, saved_settings, sizeof saved_settings);
@@ -105,12 +92,31 @@ protected:
 };
 
 TEST_F(FramePasses, AllEntryPointsAreFoundInTableOrder) {
+    // The lookup order, written out here on its own: every slot, not a few.
+    static const char *const ORDER[] = {
+        "glCreateShader", "glShaderSource", "glCompileShader", "glGetShaderiv", "glGetShaderInfoLog",
+        "glCreateProgram", "glAttachShader", "glBindAttribLocation", "glLinkProgram", "glGetProgramiv",
+        "glUseProgram", "glGetUniformLocation", "glUniform2f", "glUniform4f", "glUniform1i",
+        "glGenBuffers", "glBindBuffer", "glBufferData", "glVertexAttribPointer",
+        "glEnableVertexAttribArray", "glDisableVertexAttribArray", "glDrawArrays", "glGenTextures",
+        "glBindTexture", "glTexImage2D", "glTexParameteri", "glActiveTexture", "glViewport",
+        "glClearColor", "glClear", "glEnable", "glDisable", "glDepthFunc", "glDepthMask",
+        "glBlendFunc", "glStencilFunc", "glStencilOp", "glLineWidth", "glPixelStorei", "glGetString",
+        "glReadPixels", "glGetIntegerv", "glGetFloatv", "glCopyTexSubImage2D", "glUniform1f",
+        "glUniform3f", "glScissor", "glGenFramebuffers", "glBindFramebuffer", "glFramebufferTexture2D",
+        "glCheckFramebufferStatus", "glFlush",
+    };
+    ASSERT_EQ(GL_ENTRY_COUNT, (int)(sizeof ORDER / sizeof ORDER[0]));
     EXPECT_EQ(gl_load(), 0);
-    EXPECT_STREQ(GL_ENTRY_NAMES[0], "glCreateShader");
-    EXPECT_STREQ(GL_ENTRY_NAMES[40], "glReadPixels");
-    EXPECT_STREQ(GL_ENTRY_NAMES[46], "glScissor");
-    EXPECT_STREQ(GL_ENTRY_NAMES[50], "glCheckFramebufferStatus");
-    EXPECT_STREQ(GL_ENTRY_NAMES[GL_ENTRY_COUNT - 1], "glFlush");
+    // Each name in its place, and the slot in that place holds that name's
+    // entry point.
+    const unsigned char *slots = reinterpret_cast<const unsigned char *>(&g_gl);
+    for (int i = 0; i < GL_ENTRY_COUNT; i++) {
+        EXPECT_STREQ(GL_ENTRY_NAMES[i], ORDER[i]) << "slot " << i;
+        void *slot = nullptr;
+        memcpy(&slot, slots + (size_t)i * sizeof(void *), sizeof slot);
+        EXPECT_EQ(slot, SDL_GL_GetProcAddress(ORDER[i])) << "slot " << i << ", " << ORDER[i];
+    }
     EXPECT_EQ((void *)g_gl.CreateShader, SDL_GL_GetProcAddress("glCreateShader"));
     EXPECT_EQ((void *)g_gl.ReadPixels, SDL_GL_GetProcAddress("glReadPixels"));
     EXPECT_EQ((void *)g_gl.Uniform3f, SDL_GL_GetProcAddress("glUniform3f"));
@@ -314,9 +320,9 @@ TEST_F(FramePasses, RealismChainGradesTheFrameInAReplacedContext) {
     g_fog_rgb = 0x808080;
     g_settings[SETTING_REALISM] = 2;
     auto before = frame();
-    SDL_GL_DeleteContext(s_context);
-    s_context = SDL_GL_CreateContext(s_window);
-    ASSERT_NE(s_context, nullptr) << SDL_GetError();
+    SDL_GL_DeleteContext(s_gl.context);
+    s_gl.context = SDL_GL_CreateContext(s_gl.window);
+    ASSERT_NE(s_gl.context, nullptr) << SDL_GetError();
     ASSERT_EQ(gl_load(), 0);
     programs_build();
     textures_create();

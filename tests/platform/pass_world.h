@@ -48,6 +48,6 @@ inline void pass_first_drive() {
     chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
     chest_place();
     g_page = PAGE_GARAGE;
-    g_test_env_cache[0] = 1 << 30;   // automatic gas
+    g_test_env_cache[TEST_ENV_GAS] = 1 << 30;   // automatic gas
     drive_start();
 }

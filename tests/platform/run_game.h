@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/file_text.h"
 
 extern char **environ;
 
@@ -30,17 +30,8 @@ struct RunResult {
     std::string log;      // stdout and stderr
 };
 
-inline std::string file_text(const fs::path &p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void file_write(const fs::path &p, const std::string &text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
+using test_files::file_text;
+using test_files::file_write;
 
 // A fresh data folder, removed again when the test ends.
 struct TempHome {

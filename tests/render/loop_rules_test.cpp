@@ -16,6 +16,20 @@ TEST(FrameTime, CappedAt60Milliseconds) {
     EXPECT_DOUBLE_EQ(frame_dt(1000000, 1000000, f), 0.0);
 }
 
+TEST(FrameTime, TheFixedStepOfTheTestModeIsCappedLikeAMeasuredOne) {
+    struct Case {
+        const char *text;
+        double want;
+    };
+    const Case cases[] = {
+        {nullptr, 0.0},   // not set: the measured time
+        {"", 0.0},        {"fast", 0.0},   {"0", 0.0},     {"-0.02", 0.0},
+        {"nan", 0.0},     {"inf", 0.0},    {"0.0166667", 0.0166667},
+        {"0.05", 0.05},   {"0.06", 0.06},  {"0.5", 0.06},  {"1e9", 0.06},
+    };
+    for (const Case &c : cases) EXPECT_DOUBLE_EQ(frame_dt_fixed(c.text), c.want) << (c.text ? c.text : "(unset)");
+}
+
 TEST(StatisticsLine, EveryTenthSecondUnlessAskedForEverySecond) {
     int written = 0;
     for (int s = 0; s < 30; s++) {

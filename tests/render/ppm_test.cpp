@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/file_text.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ TEST(Ppm, HeaderThenRgbRowsTopFirst) {
     ASSERT_GE(fd, 0);
     close(fd);
     ASSERT_TRUE(ppm_write_rgba(path, w, h, rgba.data()));
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
     std::string want = std::string("P6\n3 2\n255\n") + std::string("\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11\x12", 9) +
                        std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9);
-    EXPECT_EQ(s.str(), want);
+    EXPECT_EQ(test_files::file_text(path), want);
     remove(path);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "persist/kv_store.h"
 #include "persist/settings.h"
 #include "render/loop_rules.h"
 #include "ui/page_state.h"
@@ -16,13 +17,16 @@
 
 namespace {
 struct PageMachine : ::testing::Test {
-    std::string home;
+    std::string home, kv_path_kept;
     void SetUp() override {
         // Buying, selling and renaming rewrite the items file: keep it in a
         // folder of its own.
         char dir[] = "/tmp/plenmorvik_pages_XXXXXX";
         home = mkdtemp(dir) ? dir : "";
         setenv("VK_HOME", home.c_str(), 1);
+        // A purchase or a sale writes the settings file with the items.
+        kv_path_kept = g_kv_path;
+        kv_path_set(home.c_str());
         g_page = PAGE_GARAGE;
         g_return_page = PAGE_GARAGE;
         g_menu_cursor = 0;
@@ -40,6 +44,7 @@ struct PageMachine : ::testing::Test {
         g_collection_popup = -1;
     }
     void TearDown() override {
+        snprintf(g_kv_path, sizeof g_kv_path, "%s", kv_path_kept.c_str());
         unsetenv("VK_HOME");
         if (!home.empty()) std::filesystem::remove_all(home);
     }

@@ -236,7 +236,7 @@ TEST_F(Drive, DeepWater) {
 
 TEST_F(Drive, AutomaticGasForNMinusOneFrames) {
     setenv("VK_GAS", "3", 1);
-    g_test_env_cache[0] = -1;
+    g_test_env_cache[TEST_ENV_GAS] = -1;
     DriveInput in;
     float gas[4];
     for (float &g : gas) {

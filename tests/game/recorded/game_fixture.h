@@ -59,8 +59,8 @@ struct GameTest : ::testing::Test {
         g_saucer_state = 0;
         g_driving = 0;
         g_saved_valid = 0;
-        g_test_env_cache[0] = 0;   // no automatic gas
-        g_test_env_cache[1] = 0;   // no handbrake tag
+        g_test_env_cache[TEST_ENV_GAS] = 0;   // no automatic gas
+        g_test_env_cache[TEST_ENV_HAND] = 0;   // no handbrake tag
         g_shake = 0.0f;
         g_hit_flash = 0.0f;
         g_game_time = 0.0f;

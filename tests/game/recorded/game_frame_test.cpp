@@ -195,11 +195,11 @@ TEST_F(Frame, HandbrakeTag) {
     g_flying = 0;
     keys[225] = 0;
     setenv("VK_HAND", "", 1);
-    g_test_env_cache[1] = -1;
+    g_test_env_cache[TEST_ENV_HAND] = -1;
     frame(0.016f);
     unsetenv("VK_HAND");
     EXPECT_EQ(g_handbrake_tag, 1);
-    EXPECT_EQ(g_test_env_cache[1], 1);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_HAND], 1);
 }
 
 TEST_F(Frame, CarriedBySaucerTheCarDoesNotDrive) {
@@ -273,13 +273,13 @@ TEST_F(Frame, RocketCooldownAndPositionAutosave) {
 TEST_F(Frame, AutomaticGasDrivesTheFirstFrames) {
     g_page = PAGE_DRIVING;
     g_car_vel[0] = g_car_vel[2] = 0.0f;
-    g_test_env_cache[0] = 4;   // VK_GAS=5: four frames of gas
+    g_test_env_cache[TEST_ENV_GAS] = 4;   // VK_GAS=5: four frames of gas
     for (int i = 0; i < 4; i++) frame(0.05f);
     const float moving = g_car_speed;
     EXPECT_GT(moving, 1.0f);
     frame(0.05f);
     EXPECT_LT(g_car_speed, moving);
-    EXPECT_EQ(g_test_env_cache[0], 0);
+    EXPECT_EQ(g_test_env_cache[TEST_ENV_GAS], 0);
 }
 
 // The canvas row where a world point lands through the frame's camera.

@@ -2,7 +2,6 @@
 #include "models/model.h"
 #include "models/prizes/prize_rows.h"
 #include "models/prizes/prizes.h"
-#include "models/rng.h"
 #include "prize_test_support.h"
 
 #include <gtest/gtest.h>
@@ -82,20 +81,6 @@ TEST_F(PrizeModelTest, PartsKeepThePrizeInvariants) {
             for (int k = 0; k < 3; k++) EXPECT_GT(p.size[k], 0.0f);
         }
     }
-}
-
-TEST_F(PrizeModelTest, BuildersDrawNothingAndRepeatExactly) {
-    static ModelPart first[128][PRIZE_TEST_CAP];
-    ModelPart again[PRIZE_TEST_CAP];
-    g_rng = 0x12345678u;
-    for (int prize = 32; prize < 160; prize++) build_prize(prize, first[prize - 32]);
-    EXPECT_EQ(g_rng, 0x12345678u);
-    g_rng = 0xDEADBEEFu;
-    for (int prize = 32; prize < 160; prize++) {
-        int n = build_prize(prize, again);
-        EXPECT_EQ(memcmp(again, first[prize - 32], sizeof(ModelPart) * (size_t)n), 0) << "prize " << prize;
-    }
-    EXPECT_EQ(g_rng, 0xDEADBEEFu);
 }
 
 TEST_F(PrizeModelTest, DispatcherMapsIndexToPrizeAndIgnoresOthers) {

@@ -1,7 +1,6 @@
 #include "models/library_support.h"
 #include "models/model.h"
 #include "models/prizes/prizes.h"
-#include "models/rng.h"
 #include "prize_test_support.h"
 
 #include <gtest/gtest.h>
@@ -110,20 +109,6 @@ TEST_F(Prizes160To255, PartsKeepThePrizeInvariants) {
     }
     // The Necklace's 14 beads and the Ring's gem.
     EXPECT_EQ(night_glow, 15);
-}
-
-TEST_F(Prizes160To255, BuildersDrawNothingAndRepeatExactly) {
-    static ModelPart first[96][PRIZE_TEST_CAP];
-    ModelPart again[PRIZE_TEST_CAP];
-    g_rng = 0x12345678u;
-    for (int prize = 160; prize < 256; prize++) build_prize(prize, first[prize - 160]);
-    EXPECT_EQ(g_rng, 0x12345678u);
-    g_rng = 0xDEADBEEFu;
-    for (int prize = 160; prize < 256; prize++) {
-        int n = build_prize(prize, again);
-        EXPECT_EQ(memcmp(again, first[prize - 160], sizeof(ModelPart) * (size_t)n), 0) << "prize " << prize;
-    }
-    EXPECT_EQ(g_rng, 0xDEADBEEFu);
 }
 
 TEST_F(Prizes160To255, RangeBuildersIgnorePrizesOutsideTheirRange) {

@@ -1,0 +1,189 @@
+// The real game binary buying, selling and loading worlds in a real data
+// folder: the coins and the collection reach the disk together, the store
+// neither buys nor sells what it cannot save, a load that cannot be saved
+// says so, and a listed world loads the file it was listed from.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+using namespace game_test;
+
+const char CFG[] = "vk_seed=777\nvk_s4=0\nvk_coins=100000\n";
+const char ITEMS[] = "3 26 5 1 10 20 Steel Mailbox\n";
+
+bool has_line(const std::string &log, const std::string &text) { return log.find(text) != std::string::npos; }
+
+// "coins C, collection N" of the world-file test mode's line, which every
+// start with VK_WF=list writes after reading the files.
+struct Seen {
+    int coins = -1, collection = -1;
+};
+
+Seen started(const TempHome &home) {
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=list"}, 30);
+    EXPECT_EQ(r.exit_code, 0) << r.log;
+    std::smatch m;
+    Seen s;
+    if (std::regex_search(r.log, m, std::regex("world file: .*, coins (\\d+), collection (\\d+)"))) {
+        s.coins = std::stoi(m[1]);
+        s.collection = std::stoi(m[2]);
+    }
+    return s;
+}
+
+// Starts the game, waits for the line that follows the store's keys and
+// kills it at once with SIGKILL: no flush and no quit comes after the keys.
+std::string run_until_line_and_kill(const TempHome &home, const std::vector<std::string> &extra,
+                                    const std::string &line) {
+    std::vector<std::string> all(extra.begin(), extra.end());
+    for (const std::string &b : {std::string("SDL_VIDEODRIVER=offscreen"), std::string("MESA_GLES_VERSION_OVERRIDE=2.0"),
+                                 std::string("VK_WINDOW=1"), std::string("VK_SIZE=640x480"), std::string("VK_VSYNC=0"),
+                                 "VK_HOME=" + home.dir.string(), "VK_SHOT=" + home.shot().string()})
+        all.push_back(b);
+    for (char **e = environ; *e; e++)
+        if (strncmp(*e, "VK_", 3) != 0 && strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) all.emplace_back(*e);
+    std::vector<char *> envp;
+    for (std::string &s : all) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    const fs::path log_path = home.dir.parent_path() / (home.dir.filename().string() + ".log");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    char bin[] = PLENMORVIK_BIN;
+    char *argv[] = {bin, nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, bin, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return "spawn failed";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string log;
+    while (std::chrono::steady_clock::now() < deadline) {
+        log = file_text(log_path);
+        if (log.find(line) != std::string::npos) break;
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = 0;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    log = file_text(log_path);
+    fs::remove(log_path);
+    return log;
+}
+
+// With the items file unreadable, or every write of the items or the
+// settings failing, the purchase is refused: the coins stay, in the game and
+// at the next start, and nothing is paid for an item the next start lacks.
+TEST(SavesTogether, TheStoreBuysNothingItCannotSave) {
+    struct Case {
+        const char *what;
+        std::function<void(const fs::path &)> plant;
+        const char *removed_after;   // the obstacle that goes before the next start, or ""
+        int items_at_start;
+    };
+    const Case cases[] = {
+        {"a folder at the items file", [](const fs::path &d) {
+             fs::remove(d / "plenmorvik_items.txt");
+             fs::create_directory(d / "plenmorvik_items.txt");
+         }, "", 0},
+        {"the items file a link to /dev/full", [](const fs::path &d) {
+             fs::remove(d / "plenmorvik_items.txt");
+             fs::create_symlink("/dev/full", d / "plenmorvik_items.txt");
+         }, "", 0},
+        {"every items write fails", [](const fs::path &d) { fs::create_directory(d / "plenmorvik_items.txt.tmp"); },
+         "plenmorvik_items.txt.tmp", 1},
+        {"every settings write fails", [](const fs::path &d) { fs::create_directory(d / "plenmorvik.cfg.tmp"); },
+         "plenmorvik.cfg.tmp", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempHome home;
+        file_write(home.cfg(), CFG);
+        file_write(home.dir / "plenmorvik_items.txt", ITEMS);
+        c.plant(home.dir);
+        RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"}, 30);
+        EXPECT_FALSE(r.timed_out) << r.log;
+        EXPECT_EQ(r.exit_code, 0) << r.log;
+        EXPECT_TRUE(has_line(r.log, ", collection " + std::to_string(c.items_at_start) + ", coins 100000")) << r.log;
+        if (*c.removed_after) fs::remove_all(home.dir / c.removed_after);
+        const Seen next = started(home);
+        EXPECT_EQ(next.coins, 100000);
+        EXPECT_EQ(next.collection, c.items_at_start);
+    }
+}
+
+// The game is killed right after the store's keys, before any flush: a
+// sale and a purchase are on the disk whole (the coins with the items).
+TEST(SavesTogether, APurchaseAndASaleAreOnTheDiskAtOnce) {
+    struct Case {
+        const char *keys;
+        int items_after;
+    };
+    for (const Case &c : {Case{"DEE", 0}, Case{"EEEE", 2}}) {
+        SCOPED_TRACE(c.keys);
+        TempHome home;
+        file_write(home.cfg(), CFG);
+        file_write(home.dir / "plenmorvik_items.txt", ITEMS);
+        const std::string log = run_until_line_and_kill(
+            home, {"VK_FRAMES=100000", "VK_STORE=0", std::string("VK_INSTORE=") + c.keys}, "catalog ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log, m, std::regex("catalog \\d+ things, collection (\\d+), coins (\\d+)"))) << log;
+        ASSERT_EQ(std::stoi(m[1]), c.items_after) << log;
+        const int coins = std::stoi(m[2]);
+        EXPECT_NE(coins, 100000) << log;
+        EXPECT_NE(file_text(home.cfg()).find("vk_coins=" + std::to_string(coins) + "\n"), std::string::npos)
+            << file_text(home.cfg());
+        EXPECT_FALSE(fs::exists(home.dir / "plenmorvik_pending.txt"));
+        const Seen next = started(home);
+        EXPECT_EQ(next.coins, coins);
+        EXPECT_EQ(next.collection, c.items_after);
+    }
+}
+
+// A load whose settings cannot be written says "Could Not Load" and leaves
+// both files as they were; a hand-placed world whose name the cleaner would
+// change loads the file that was listed.
+TEST(SavesTogether, WorldLoadsAreWholeAndOpenTheListedFile) {
+    TempHome home;
+    file_write(home.cfg(), CFG);
+    file_write(home.dir / "plenmorvik_items.txt", ITEMS);
+    fs::create_directories(home.dir / "worlds");
+    file_write(home.dir / "worlds" / "Trip.txt",
+               "Plenmorvik World File 1\n[settings]\nvk_seed=31337\nvk_s4=0\nvk_coins=900\n[items]\n"
+               "0 205 17 3 1200 -540 ~4,0,2,5,0~ Red Box Truck\n1 45 3 2 -50 60 Hazel the Cow\n");
+    fs::create_directory(home.dir / "plenmorvik.cfg.tmp");
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=load:Trip"}, 30);
+    EXPECT_EQ(r.exit_code, 0) << r.log;
+    EXPECT_TRUE(has_line(r.log, "world file: Could Not Load Trip, coins 100000, collection 1")) << r.log;
+    EXPECT_EQ(file_text(home.cfg()), CFG);
+    EXPECT_EQ(file_text(home.dir / "plenmorvik_items.txt"), ITEMS);
+    fs::remove_all(home.dir / "plenmorvik.cfg.tmp");
+    RunResult loaded = run_game(home, {"VK_FRAMES=1", "VK_WF=load:Trip"}, 30);
+    EXPECT_TRUE(has_line(loaded.log, "world file: Loaded Trip, coins 900, collection 2")) << loaded.log;
+    const Seen next = started(home);
+    EXPECT_EQ(next.coins, 900);
+    EXPECT_EQ(next.collection, 2);
+
+    file_write(home.dir / "worlds" / "my.world.txt",
+               "Plenmorvik World File 1\n[settings]\nvk_seed=5\nvk_coins=4321\n[items]\n");
+    file_write(home.dir / "worlds" / "my_world.txt",
+               "Plenmorvik World File 1\n[settings]\nvk_seed=6\nvk_coins=1\n[items]\n3 26 5 1 10 20 Steel Mailbox\n");
+    RunResult dotted = run_game(home, {"VK_FRAMES=1", "VK_WF=load:my.world"}, 30);
+    EXPECT_TRUE(has_line(dotted.log, "world file: Loaded my.world, coins 4321, collection 0")) << dotted.log;
+}
+
+}  // namespace
