@@ -266,7 +266,7 @@ static bool main_loop() {
     const bool log_every_second = getenv("VK_LOG") != nullptr;
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
-    bool warmed = false;
+    bool warmed = false, first_shown = false;
     uint64_t warm_mark = 0;    // the counter when the warming's credit was last given
     double warm_credit = 0.0;
     const double fixed_dt = test_fixed_dt();
@@ -285,31 +285,16 @@ static bool main_loop() {
         frame_inputs_reset();
         frame_update(dt);
         frame_meter_draw();
-        uint64_t passes_start = SDL_GetPerformanceCounter();
-        g_acc_game_ms += ms_between(now, passes_start, freq);
-
-        frame_passes();
-        if (g_shot_frames == 1) screenshot_capture();
-        uint64_t swap_start = SDL_GetPerformanceCounter();
-        SDL_GL_SwapWindow(g_window);
-        uint64_t swap_end = SDL_GetPerformanceCounter();
-        g_acc_gl_ms += ms_between(passes_start, swap_start, freq);
-        g_acc_swap_ms += ms_between(swap_start, swap_end, freq);
-        g_second_frames++;
-
-        if ((double)(now - g_perf_second) >= (double)freq) second_work(now, freq, log_every_second);
-
-        if (g_shot_frames >= 1 && --g_shot_frames == 0) {
-            test_census_log();
-            if (!screenshot_write(shot_path)) shot_ok = false;
-            g_quit = 1;
-        }
-        // Once the first frame is up, the warming steps run between frames
-        // within a share of the time since: each meets a few programs in
-        // their pass state, or builds a kind program and meets it, so that no
-        // later frame waits for the driver to compile one, and an empty shader
-        // cache costs the first seconds a share of their frames, not seconds.
-        if (!warmed && g_quit != 1) {
+        g_acc_game_ms += ms_between(now, SDL_GetPerformanceCounter(), freq);
+        // Once the first frame is up, warming steps run before each frame's
+        // passes, within a share of the time since: each meets a few programs
+        // in their pass state, or builds a kind program and meets it, so that
+        // no later frame waits for the driver to compile one, and an empty
+        // shader cache costs the first seconds a share of their frames, not
+        // seconds. A step puts back every frame input it sets, this frame's
+        // lists and overlay among them. Here, the wait for the last frame's
+        // drawing that a step may meet is one the passes would meet anyway.
+        if (first_shown && !warmed && g_quit != 1) {
             uint64_t t = SDL_GetPerformanceCounter();
             if (warm_mark == 0) warm_mark = t;
             warm_credit = warm_credit_after(warm_credit, (double)(t - warm_mark) / (double)freq);
@@ -320,6 +305,25 @@ static bool main_loop() {
                 warm_credit -= (double)(e - t) / (double)freq;
                 t = e;
             }
+        }
+        uint64_t passes_start = SDL_GetPerformanceCounter();
+
+        frame_passes();
+        if (g_shot_frames == 1) screenshot_capture();
+        uint64_t swap_start = SDL_GetPerformanceCounter();
+        SDL_GL_SwapWindow(g_window);
+        uint64_t swap_end = SDL_GetPerformanceCounter();
+        g_acc_gl_ms += ms_between(passes_start, swap_start, freq);
+        g_acc_swap_ms += ms_between(swap_start, swap_end, freq);
+        g_second_frames++;
+        first_shown = true;
+
+        if ((double)(now - g_perf_second) >= (double)freq) second_work(now, freq, log_every_second);
+
+        if (g_shot_frames >= 1 && --g_shot_frames == 0) {
+            test_census_log();
+            if (!screenshot_write(shot_path)) shot_ok = false;
+            g_quit = 1;
         }
     }
     return shot_ok;
