@@ -378,8 +378,9 @@ BENCHMARK(BM_FrameFloor)->Arg(0)->Arg(1)->ArgName("size")->Unit(benchmark::kMill
 // there. Counters: build_ms (the
 // programs), warm_ms, first_x (the first frame / the steady mean), worst_x
 // (the slowest of the first 10 / the steady mean), steady_ms; with the
-// warming, kinds_ms (the kind programs built and met, a group after each of
-// the first frames, in all) and kinds_worst_ms (the slowest of those steps).
+// warming, kinds_ms (the kind programs built and met, the steps of a group
+// of kinds after each of the first frames, in all) and kinds_worst_ms (the
+// slowest of those).
 static void BM_FirstFrames(benchmark::State &state) {
     const int w = 1280, h = 720;
     double warm_ms = 0.0, build_ms = 0.0, first = 0.0, worst = 0.0, steady = 0.0, kinds_ms = 0.0, kinds_worst = 0.0;
@@ -399,7 +400,9 @@ static void BM_FirstFrames(benchmark::State &state) {
         }
         if (state.range(0)) {
             Clock::time_point t0 = Clock::now();
-            frame_warm();
+            // The steps before the kind programs', all at once.
+            frame_warm_restart();
+            for (int i = PATTERN_KINDS; i < frame_warm_step_count(); i++) frame_warm_step();
             s_finish();
             warm_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         }
@@ -410,7 +413,8 @@ static void BM_FirstFrames(benchmark::State &state) {
             // of kind programs, timed apart from the frames.
             if (f > 0 && !kinds_done) {
                 Clock::time_point k0 = Clock::now();
-                kinds_done = frame_warm_kinds();
+                int last = PATTERN_GROUP_KINDS[pattern_group_of(g_pattern_kinds_built + 1)][1];
+                while (!kinds_done && g_pattern_kinds_built < last) kinds_done = frame_warm_step();
                 s_finish();
                 double k = std::chrono::duration<double, std::milli>(Clock::now() - k0).count();
                 kinds_ms += k;

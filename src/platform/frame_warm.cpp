@@ -7,12 +7,210 @@
 #include "persist/settings.h"
 #include "platform/passes.h"
 #include "platform/programs.h"
+#include "platform/textures.h"
 #include "render/canvas.h"
 #include "render/draw_list.h"
 #include "render/frame.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "world/world_sim.h"
+
+// The frame's lists, as pointers, counts and capacities.
+struct ListsHeld {
+    DrawList lists[LIST_COUNT];
+    PatternVertex *pattern_verts;
+    int32_t pattern_count, pattern_cap;
+    PhotoVertex *photo_verts;
+    int32_t photo_count, photo_cap;
+};
+
+static void lists_take(ListsHeld *h) {
+    memcpy(h->lists, g_lists, sizeof h->lists);
+    h->pattern_verts = g_pattern_verts;
+    h->pattern_count = g_pattern_count;
+    h->pattern_cap = g_pattern_cap;
+    h->photo_verts = g_photo_verts;
+    h->photo_count = g_photo_count;
+    h->photo_cap = g_photo_cap;
+}
+
+static void lists_put(const ListsHeld &h) {
+    memcpy(g_lists, h.lists, sizeof h.lists);
+    g_pattern_verts = h.pattern_verts;
+    g_pattern_count = h.pattern_count;
+    g_pattern_cap = h.pattern_cap;
+    g_photo_verts = h.photo_verts;
+    g_photo_count = h.photo_count;
+    g_photo_cap = h.photo_cap;
+}
+
+// The textures a frame writes (uploads or copies into) and the Realism
+// storage, as handles. A step writes into textures of its own: writing into
+// one that the frame before still reads makes the driver wait until it is
+// drawn, and that wait is the whole cost of a step once its programs are
+// compiled.
+struct TexturesHeld {
+    GLuint sky, overlay, scene, glow, glow_b, glow_fbo;
+    int post_size[2];
+    int glow_fbo_ok;
+};
+
+static void textures_take(TexturesHeld *h) {
+    h->sky = g_tex_sky;
+    h->overlay = g_tex_overlay;
+    h->scene = g_tex_scene;
+    h->glow = g_tex_glow;
+    h->glow_b = g_tex_glow_b;
+    h->glow_fbo = g_glow_fbo;
+    h->post_size[0] = g_post_size[0];
+    h->post_size[1] = g_post_size[1];
+    h->glow_fbo_ok = g_glow_fbo_ok;
+}
+
+static void textures_put(const TexturesHeld &h) {
+    g_tex_sky = h.sky;
+    g_tex_overlay = h.overlay;
+    g_tex_scene = h.scene;
+    g_tex_glow = h.glow;
+    g_tex_glow_b = h.glow_b;
+    g_glow_fbo = h.glow_fbo;
+    g_post_size[0] = h.post_size[0];
+    g_post_size[1] = h.post_size[1];
+    g_glow_fbo_ok = h.glow_fbo_ok;
+}
+
+// Every frame input a warming step sets, taken before the step draws and put
+// back whole afterwards. The lists, the overlay image and the textures are
+// not copied: the step draws with its own, swapped in for it.
+struct WarmKept {
+    int32_t settings[SETTING_COUNT];
+    float weather[7];
+    float game_time;
+    int32_t screen_w, screen_h;
+    ListsHeld lists;
+    TexturesHeld textures;
+    uint16_t *overlay;
+    uint8_t sky_dirty, overlay_dimmed, logo_show, logo_paused;
+    int32_t flash;
+    float logo_rect[3];
+    int32_t pattern_batches;
+};
+static_assert(sizeof(WarmKept::weather) == sizeof g_weather_params, "the whole weather");
+
+static void kept_take(WarmKept *k) {
+    memcpy(k->settings, g_settings, sizeof k->settings);
+    memcpy(k->weather, g_weather_params, sizeof k->weather);
+    k->game_time = g_game_time;
+    k->screen_w = g_screen_w;
+    k->screen_h = g_screen_h;
+    lists_take(&k->lists);
+    textures_take(&k->textures);
+    k->overlay = g_overlay;
+    k->sky_dirty = g_sky_dirty;
+    k->overlay_dimmed = g_overlay_dimmed;
+    k->logo_show = g_logo_show;
+    k->logo_paused = g_logo_paused;
+    k->flash = g_flash;
+    memcpy(k->logo_rect, g_logo_rect, sizeof k->logo_rect);
+    k->pattern_batches = g_pattern_batches;
+}
+
+static void kept_put(const WarmKept &k) {
+    memcpy(g_settings, k.settings, sizeof k.settings);
+    memcpy(g_weather_params, k.weather, sizeof k.weather);
+    g_game_time = k.game_time;
+    g_screen_w = k.screen_w;
+    g_screen_h = k.screen_h;
+    lists_put(k.lists);
+    textures_put(k.textures);
+    g_overlay = k.overlay;
+    g_sky_dirty = k.sky_dirty;
+    g_overlay_dimmed = k.overlay_dimmed;
+    g_logo_show = k.logo_show;
+    g_logo_paused = k.logo_paused;
+    g_flash = k.flash;
+    memcpy(g_logo_rect, k.logo_rect, sizeof k.logo_rect);
+    g_pattern_batches = k.pattern_batches;
+}
+
+// The warming's own lists, overlay image and textures, kept from step to
+// step so that their storage is allocated once (the textures once per GL
+// context: none until the first step after frame_warm_restart).
+static ListsHeld s_warm_lists;
+static uint16_t s_warm_overlay[CANVAS_W_MAX * CANVAS_H];
+static TexturesHeld s_warm_textures;
+
+static GLuint warm_texture_new() {
+    GLuint t = 0;
+    g_gl.GenTextures(1, &t);
+    g_gl.BindTexture(GL_TEXTURE_2D, t);
+    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_filter_set(GL_LINEAR);
+    return t;
+}
+
+static void warm_textures_create() {
+    TexturesHeld &t = s_warm_textures;
+    t.sky = warm_texture_new();
+    t.overlay = warm_texture_new();
+    t.scene = warm_texture_new();
+    t.glow = warm_texture_new();
+    t.glow_b = warm_texture_new();
+    t.glow_fbo = 0;
+    g_gl.GenFramebuffers(1, &t.glow_fbo);
+    t.post_size[0] = t.post_size[1] = 0;
+    t.glow_fbo_ok = 0;
+}
+
+// What a step puts in its frame besides pattern triangles.
+enum WarmInput : uint8_t {
+    WARM_LISTS_LOW = 1,    // a triangle in flat lists 0..3 (a line in the line list)
+    WARM_LISTS_HIGH = 2,   // a triangle in flat lists 4..7
+    WARM_PHOTO = 4,        // a photo triangle
+    WARM_OVERLAY = 8,      // ink and both keys in the overlay (the overlay and the neon glow), and the sky
+    WARM_LOGO = 16,        // the flash and the title logo
+    WARM_PAUSED = 32,      // the paused logo instead of the title
+    WARM_WET = 64,         // rain 1 at time 0: a wet amount of 0.225, for the wet composite
+    WARM_FLAT = WARM_LISTS_LOW | WARM_LISTS_HIGH,
+    WARM_ALL = WARM_FLAT | WARM_PHOTO | WARM_OVERLAY | WARM_LOGO,
+};
+static_assert(LIST_COUNT == 8, "two halves of the flat lists");
+
+// One warming step: its inputs, Realism on or off, and the group of pattern
+// kinds whose triangles it draws, still and animated (-1 none).
+struct WarmStep {
+    uint8_t inputs, realism;
+    int8_t group;
+};
+
+// The general programs, a few at a time: a step costs about the compiles it
+// meets, and the largest (the wet composite) has one of its own. The last
+// two meet everything under Realism, dry and wet, as play can.
+static const WarmStep WARM_STEPS[] = {
+    {WARM_LISTS_LOW, 0, -1},
+    {WARM_LISTS_HIGH, 0, -1},
+    {WARM_OVERLAY | WARM_LOGO, 0, -1},
+    {WARM_LOGO | WARM_PAUSED, 0, -1},
+    {WARM_PHOTO, 0, -1},
+    {0, 0, 0},
+    {0, 0, 1},
+    {0, 0, 2},
+    {0, 0, 3},
+    {0, 0, 4},
+    {0, 0, 5},
+    {0, 0, 6},
+    {0, 0, 7},
+    {WARM_FLAT, 1, -1},
+    {WARM_WET, 1, -1},
+    {WARM_ALL, 1, -1},
+    {WARM_ALL | WARM_PAUSED | WARM_WET, 1, -1},
+};
+constexpr int WARM_GENERAL_STEPS = (int)(sizeof WARM_STEPS / sizeof WARM_STEPS[0]);
+static_assert(PATTERN_GROUPS == 8, "a step per group of kinds");
+
+// The next step: the general ones, then kind 1..57 at WARM_GENERAL_STEPS + kind - 1.
+static int s_next_step = 0;
 
 // A small triangle in the top-left corner of the canvas.
 static const float WARM_TRI[3][2] = {{1.0f, 1.0f}, {4.0f, 1.0f}, {1.0f, 4.0f}};
@@ -27,26 +225,30 @@ static void flat_tri_add(DrawListId id, int vertices) {
 // One small triangle of each kind first..last, still, and animated too when
 // asked (a still kind has a program of its own once built, an animated one
 // draws with its group's).
-static void warm_inputs_set(int first, int last, bool animated_too) {
-    draw_lists_reset();
-    for (int id = 0; id < LIST_COUNT; id++) flat_tri_add((DrawListId)id, id == LIST_LINES ? 2 : 3);
-    if (pattern_list_reserve(6 * PATTERN_KINDS)) {
-        for (int k = first; k <= last; k++) {
-            for (int animated = 0; animated < (animated_too ? 2 : 1); animated++) {
-                for (int i = 0; i < 3; i++) {
-                    PatternVertex &v = g_pattern_verts[g_pattern_count++];
-                    memset(&v, 0, sizeof v);
-                    v.x = WARM_TRI[i][0];
-                    v.y = WARM_TRI[i][1];
-                    v.depth = 0.5f;
-                    v.w = 1.0f;
-                    v.pattern = (float)k + (animated ? 0.1f : 0.0f);
-                    v.scale = 1.0f;
-                }
+static void pattern_tris_add(int first, int last, bool animated_too) {
+    if (!pattern_list_reserve(6 * (last - first + 1))) return;
+    for (int k = first; k <= last; k++) {
+        for (int animated = 0; animated < (animated_too ? 2 : 1); animated++) {
+            for (int i = 0; i < 3; i++) {
+                PatternVertex &v = g_pattern_verts[g_pattern_count++];
+                memset(&v, 0, sizeof v);
+                v.x = WARM_TRI[i][0];
+                v.y = WARM_TRI[i][1];
+                v.depth = 0.5f;
+                v.w = 1.0f;
+                v.pattern = (float)k + (animated ? 0.1f : 0.0f);
+                v.scale = 1.0f;
             }
         }
     }
-    if (photo_list_reserve(3)) {
+}
+
+static void warm_inputs_set(int inputs) {
+    draw_lists_reset();
+    for (int id = 0; id < LIST_COUNT; id++)
+        if (inputs & (id < LIST_COUNT / 2 ? WARM_LISTS_LOW : WARM_LISTS_HIGH))
+            flat_tri_add((DrawListId)id, id == LIST_LINES ? 2 : 3);
+    if ((inputs & WARM_PHOTO) && photo_list_reserve(3)) {
         for (int i = 0; i < 3; i++) {
             PhotoVertex &v = g_photo_verts[g_photo_count++];
             memset(&v, 0, sizeof v);
@@ -56,64 +258,70 @@ static void warm_inputs_set(int first, int last, bool animated_too) {
             v.w = 1.0f;
         }
     }
-    // Ink and both keys in the overlay, so that every overlay branch and the
-    // neon glow run.
     for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
-    g_overlay[0] = 0xFFFF;
-    g_overlay[1] = 0x0040;
-    g_overlay[2] = 0x0000;
-    g_sky_dirty = 1;
-    g_flash = 1;
-    g_logo_show = 1;
+    if (inputs & WARM_OVERLAY) {
+        g_overlay[0] = 0xFFFF;
+        g_overlay[1] = 0x0040;
+        g_overlay[2] = 0x0000;
+    }
+    g_sky_dirty = (inputs & WARM_OVERLAY) ? 1 : 0;
+    g_flash = (inputs & WARM_LOGO) ? 1 : 0;
+    g_logo_show = (inputs & WARM_LOGO) ? 1 : 0;
+    g_logo_paused = (inputs & WARM_PAUSED) ? 1 : 0;
+    g_overlay_dimmed = 0;
+    g_weather_params[4] = (inputs & WARM_WET) ? 1.0f : 0.0f;
+    g_game_time = 0.0f;
 }
 
-// Warm frames with triangles of kinds first..last: frames 2 draws a dry one
-// and a wet one with Realism on; 1 a dry one with Realism off, which is all
-// the pattern list needs and leaves the Realism storage at the screen's size.
-static void warm_frames(int first, int last, bool animated_too, int frames) {
-    int32_t settings[SETTING_COUNT];
-    memcpy(settings, g_settings, sizeof settings);
-    float rain = g_weather_params[4], time = g_game_time;
-    uint8_t paused = g_logo_paused;
-    int screen_w = g_screen_w, screen_h = g_screen_h;
-    g_settings[SETTING_REALISM] = frames > 1 ? 1 : 0;
+// One warm frame with the step's inputs and pattern kinds first..last (none
+// when first > last), from the warming's own lists and overlay image.
+static void warm_frame(int inputs, int realism, int first, int last, bool animated_too) {
+    WarmKept kept;
+    kept_take(&kept);
+    if (s_warm_textures.sky == 0) warm_textures_create();
+    lists_put(s_warm_lists);
+    textures_put(s_warm_textures);
+    g_overlay = s_warm_overlay;
+    g_settings[SETTING_REALISM] = realism;
     g_settings[SETTING_NEON_TEXT] = 1;
     // A small viewport keeps the full-screen steps cheap. Neither side is a
     // power of two, like the screens: the driver compiles texture reads of
     // power-of-two textures apart. The canvas images keep their size.
     g_screen_w = 61;
     g_screen_h = 47;
-    // A dry frame and a wet one (rain 1 at time 0 gives a wet amount of
-    // 0.225): the composite has a program for each.
-    for (int wet = 0; wet < frames; wet++) {
-        warm_inputs_set(first, last, animated_too);
-        g_weather_params[4] = wet ? 1.0f : 0.0f;
-        g_game_time = 0.0f;
-        g_logo_paused = (uint8_t)wet;
-        // Unscissored, as in play: the driver compiles another pipeline for
-        // a draw under a scissor.
-        frame_passes();
-    }
-    g_screen_w = screen_w;
-    g_screen_h = screen_h;
-    memcpy(g_settings, settings, sizeof settings);
-    g_weather_params[4] = rain;
-    g_game_time = time;
-    g_logo_paused = paused;
-    g_logo_show = 0;
-    g_flash = 0;
-    g_sky_dirty = 0;
-    draw_lists_reset();
-    for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
+    warm_inputs_set(inputs);
+    if (first <= last) pattern_tris_add(first, last, animated_too);
+    // Unscissored, as in play: the driver compiles another pipeline for a
+    // draw under a scissor.
+    frame_passes();
+    lists_take(&s_warm_lists);
+    textures_take(&s_warm_textures);
+    kept_put(kept);
 }
 
-void frame_warm() { warm_frames(1, PATTERN_KINDS, true, 2); }
+int frame_warm_step_count() { return WARM_GENERAL_STEPS + PATTERN_KINDS; }
 
-bool frame_warm_kinds() {
-    int first = g_pattern_kinds_built + 1;
-    if (first > PATTERN_KINDS) return true;
-    int last = PATTERN_GROUP_KINDS[pattern_group_of(first)][1];
-    programs_build_kinds(last);
-    warm_frames(first, last, false, 1);
-    return g_pattern_kinds_built >= PATTERN_KINDS;
+void frame_warm_restart() {
+    s_next_step = 0;
+    s_warm_textures = TexturesHeld{};
+}
+
+bool frame_warm_step() {
+    int step = s_next_step;
+    if (step >= frame_warm_step_count()) return true;
+    s_next_step = step + 1;
+    if (step < WARM_GENERAL_STEPS) {
+        const WarmStep &s = WARM_STEPS[step];
+        int first = 1, last = 0;
+        if (s.group >= 0) {
+            first = PATTERN_GROUP_KINDS[s.group][0];
+            last = PATTERN_GROUP_KINDS[s.group][1];
+        }
+        warm_frame(s.inputs, s.realism, first, last, true);
+    } else {
+        int kind = step - WARM_GENERAL_STEPS + 1;
+        programs_build_kinds(kind);
+        warm_frame(0, 0, kind, kind, false);
+    }
+    return s_next_step >= frame_warm_step_count();
 }

@@ -1,17 +1,24 @@
 // Start-up frames that meet every program in the GL state of its pass, so
-// that the driver's per-state shader compiles happen once, right after the
-// first frame is shown, and no later frame (a new pattern kind, rain, the
-// title logo) waits for one.
+// that the driver's per-state shader compiles happen right after the first
+// frame is shown, and no later frame (a new pattern kind, rain, the title
+// logo) waits for one.
+//
+// The warming is cut into steps, each a small frame drawn into the back
+// buffer (not shown: the next real frame clears it) with one small triangle
+// in a few of the lists: the general programs first, a few at a time, then
+// the kind programs, each built and met in a step of its own. With an empty
+// shader cache a step takes tens of milliseconds and the whole warming
+// seconds; the main loop runs steps between frames within a share of the
+// time since the first frame (warm_credit_after), so that play never stalls.
 #pragma once
 
-// Draws two frames into the back buffer (not shown: the first real frame
-// clears it), a dry one and a wet one, with one small triangle in every list
-// and of every pattern kind, still and animated, and leaves every frame
-// input as it found it.
-void frame_warm();
-// Builds the programs of the next group of pattern kinds (the first group
-// whose kinds are not built yet) and draws one such frame with them; true
-// once every kind has its program. Called once a frame after frame_warm, it
-// spreads the driver's compiles over the first frames of play: with an empty
-// shader cache they take seconds.
-bool frame_warm_kinds();
+// The number of warming steps: general ones, then one per pattern kind.
+int frame_warm_step_count();
+// Starts the warming over at its first step (a new GL context; the kind
+// programs built so far stay built).
+void frame_warm_restart();
+// Runs the next warming step and returns true once every step has run (and
+// does nothing from then on). A step leaves every frame input exactly as it
+// found it: the settings, the weather, the game time, the screen size, the
+// lists, the overlay image and the logo, flash and sky flags.
+bool frame_warm_step();

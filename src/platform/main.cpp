@@ -266,7 +266,9 @@ static bool main_loop() {
     const bool log_every_second = getenv("VK_LOG") != nullptr;
     const char *shot_path = getenv("VK_SHOT");
     bool shot_ok = true;
-    bool warmed = false, kinds_warmed = false;
+    bool warmed = false, first_shown = false;
+    uint64_t warm_mark = 0;    // the counter when the warming's credit was last given
+    double warm_credit = 0.0;
     const double fixed_dt = test_fixed_dt();
     g_perf_frame = g_perf_second = SDL_GetPerformanceCounter();
     while (g_quit != 1) {
@@ -283,8 +285,28 @@ static bool main_loop() {
         frame_inputs_reset();
         frame_update(dt);
         frame_meter_draw();
+        g_acc_game_ms += ms_between(now, SDL_GetPerformanceCounter(), freq);
+        // Once the first frame is up, warming steps run before each frame's
+        // passes, within a share of the time since: each meets a few programs
+        // in their pass state, or builds a kind program and meets it, so that
+        // no later frame waits for the driver to compile one, and an empty
+        // shader cache costs the first seconds a share of their frames, not
+        // seconds. A step puts back every frame input it sets, this frame's
+        // lists and overlay among them. Here, the wait for the last frame's
+        // drawing that a step may meet is one the passes would meet anyway.
+        if (first_shown && !warmed && g_quit != 1) {
+            uint64_t t = SDL_GetPerformanceCounter();
+            if (warm_mark == 0) warm_mark = t;
+            warm_credit = warm_credit_after(warm_credit, (double)(t - warm_mark) / (double)freq);
+            warm_mark = t;
+            while (!warmed && warm_credit > 0.0) {
+                warmed = frame_warm_step();
+                uint64_t e = SDL_GetPerformanceCounter();
+                warm_credit -= (double)(e - t) / (double)freq;
+                t = e;
+            }
+        }
         uint64_t passes_start = SDL_GetPerformanceCounter();
-        g_acc_game_ms += ms_between(now, passes_start, freq);
 
         frame_passes();
         if (g_shot_frames == 1) screenshot_capture();
@@ -294,6 +316,7 @@ static bool main_loop() {
         g_acc_gl_ms += ms_between(passes_start, swap_start, freq);
         g_acc_swap_ms += ms_between(swap_start, swap_end, freq);
         g_second_frames++;
+        first_shown = true;
 
         if ((double)(now - g_perf_second) >= (double)freq) second_work(now, freq, log_every_second);
 
@@ -301,15 +324,6 @@ static bool main_loop() {
             test_census_log();
             if (!screenshot_write(shot_path)) shot_ok = false;
             g_quit = 1;
-        }
-        // Once the first frame is up: every program meets its pass state, so
-        // that no later frame waits for the driver to compile one; then the
-        // kind programs are built and met, a group of kinds a frame.
-        if (!warmed && g_quit != 1) {
-            frame_warm();
-            warmed = true;
-        } else if (warmed && !kinds_warmed && g_quit != 1) {
-            kinds_warmed = frame_warm_kinds();
         }
     }
     return shot_ok;

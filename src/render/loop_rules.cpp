@@ -23,6 +23,11 @@ bool stats_line_due(int32_t second_count, bool every_second) {
     return every_second || second_count % 10 == 0;
 }
 
+double warm_credit_after(double credit, double seconds) {
+    double c = credit + WARM_SHARE * seconds;
+    return c < WARM_CREDIT_MAX ? c : WARM_CREDIT_MAX;
+}
+
 float auto_quality_step(float s, float fps, float frame_ms, float gl_ms) {
     if (fps < 55.0f && s > 0.45f) return s * 0.88f;
     if (fps >= 58.0f && frame_ms + gl_ms < 10.0f && s < 1.0f) {

@@ -520,29 +520,145 @@ TEST_F(FastPasses, EachPassSetsTheStateItDrawsIn) {
     EXPECT_TRUE(set == left_wrong) << "the pause page: " << first_difference(set, left_wrong);
 }
 
-// As a new context starts: no kind programs until the warming after the
-// first frame, then one group of kinds a frame, and the frame drawn with
-// them is the general path's.
-TEST_F(FastPasses, KindProgramsComeAGroupAFrameAfterTheWarming) {
-    g_pattern_kinds_built = 0;
-    int screen[2] = {g_screen_w, g_screen_h};
-    frame_warm();
-    EXPECT_EQ(g_pattern_kinds_built, 0);
-    int calls = 0;
-    bool done = false;
-    while (!done && calls < 20) {
-        int before = g_pattern_kinds_built;
-        done = frame_warm_kinds();
-        calls++;
-        int group = pattern_group_of(before + 1);
-        EXPECT_EQ(g_pattern_kinds_built, PATTERN_GROUP_KINDS[group][1]) << "call " << calls;
-        EXPECT_EQ(done, g_pattern_kinds_built == PATTERN_KINDS);
+// Every frame input the warming can touch, with the lists' and the overlay's
+// contents, to compare before and after a step.
+struct WarmInputs {
+    int32_t settings[SETTING_COUNT];
+    float weather[7];
+    float game_time;
+    int32_t screen[2];
+    DrawList lists[LIST_COUNT];
+    std::vector<FlatVertex> list_verts[LIST_COUNT];
+    PatternVertex *pattern_verts;
+    int32_t pattern_count, pattern_cap;
+    std::vector<uint8_t> pattern_bytes;
+    PhotoVertex *photo_verts;
+    int32_t photo_count, photo_cap;
+    std::vector<uint8_t> photo_bytes;
+    uint16_t *overlay;
+    std::vector<uint16_t> overlay_pixels;
+    int32_t flash, pattern_batches;
+    uint8_t sky_dirty, overlay_dimmed, logo_show, logo_paused;
+    float logo_rect[3];
+    GLuint textures[6];
+    int32_t post[3];
+};
+
+WarmInputs warm_inputs_now() {
+    WarmInputs w;
+    memcpy(w.settings, g_settings, sizeof w.settings);
+    memcpy(w.weather, g_weather_params, sizeof w.weather);
+    w.game_time = g_game_time;
+    w.screen[0] = g_screen_w;
+    w.screen[1] = g_screen_h;
+    memcpy(w.lists, g_lists, sizeof w.lists);
+    for (int l = 0; l < LIST_COUNT; l++) w.list_verts[l].assign(g_lists[l].v, g_lists[l].v + g_lists[l].count);
+    w.pattern_verts = g_pattern_verts;
+    w.pattern_count = g_pattern_count;
+    w.pattern_cap = g_pattern_cap;
+    const uint8_t *pb = (const uint8_t *)g_pattern_verts;
+    w.pattern_bytes.assign(pb, pb + (size_t)g_pattern_count * sizeof(PatternVertex));
+    w.photo_verts = g_photo_verts;
+    w.photo_count = g_photo_count;
+    w.photo_cap = g_photo_cap;
+    const uint8_t *qb = (const uint8_t *)g_photo_verts;
+    w.photo_bytes.assign(qb, qb + (size_t)g_photo_count * sizeof(PhotoVertex));
+    w.overlay = g_overlay;
+    w.overlay_pixels.assign(g_overlay, g_overlay + (size_t)CANVAS_W_MAX * CANVAS_H);
+    w.flash = g_flash;
+    w.pattern_batches = g_pattern_batches;
+    w.sky_dirty = g_sky_dirty;
+    w.overlay_dimmed = g_overlay_dimmed;
+    w.logo_show = g_logo_show;
+    w.logo_paused = g_logo_paused;
+    memcpy(w.logo_rect, g_logo_rect, sizeof w.logo_rect);
+    const GLuint textures[6] = {g_tex_sky, g_tex_overlay, g_tex_scene, g_tex_glow, g_tex_glow_b, g_glow_fbo};
+    memcpy(w.textures, textures, sizeof w.textures);
+    w.post[0] = g_post_size[0];
+    w.post[1] = g_post_size[1];
+    w.post[2] = g_glow_fbo_ok;
+    return w;
+}
+
+// The fields of two snapshots that differ, by name ("" when none do).
+std::string warm_inputs_diff(const WarmInputs &a, const WarmInputs &b) {
+    std::string d;
+    auto check = [&d](bool same, const char *name) {
+        if (!same) d += std::string(" ") + name;
+    };
+    check(memcmp(a.settings, b.settings, sizeof a.settings) == 0, "settings");
+    check(memcmp(a.weather, b.weather, sizeof a.weather) == 0, "weather");
+    check(a.game_time == b.game_time, "game time");
+    check(a.screen[0] == b.screen[0] && a.screen[1] == b.screen[1], "screen size");
+    for (int l = 0; l < LIST_COUNT; l++) {
+        bool same = a.lists[l].v == b.lists[l].v && a.lists[l].count == b.lists[l].count &&
+                    a.lists[l].cap == b.lists[l].cap && a.list_verts[l].size() == b.list_verts[l].size() &&
+                    (a.list_verts[l].empty() || memcmp(a.list_verts[l].data(), b.list_verts[l].data(),
+                                                       a.list_verts[l].size() * sizeof(FlatVertex)) == 0);
+        check(same, "a flat list");
     }
-    EXPECT_EQ(calls, PATTERN_GROUPS);
-    EXPECT_TRUE(frame_warm_kinds()) << "nothing left to build";
+    check(a.pattern_verts == b.pattern_verts && a.pattern_count == b.pattern_count &&
+              a.pattern_cap == b.pattern_cap && a.pattern_bytes == b.pattern_bytes,
+          "pattern list");
+    check(a.photo_verts == b.photo_verts && a.photo_count == b.photo_count && a.photo_cap == b.photo_cap &&
+              a.photo_bytes == b.photo_bytes,
+          "photo list");
+    check(a.overlay == b.overlay && a.overlay_pixels == b.overlay_pixels, "overlay");
+    check(a.flash == b.flash, "flash");
+    check(a.pattern_batches == b.pattern_batches, "pattern batches");
+    check(a.sky_dirty == b.sky_dirty, "sky flag");
+    check(a.overlay_dimmed == b.overlay_dimmed, "overlay dimmed");
+    check(a.logo_show == b.logo_show && a.logo_paused == b.logo_paused &&
+              memcmp(a.logo_rect, b.logo_rect, sizeof a.logo_rect) == 0,
+          "logo");
+    check(memcmp(a.textures, b.textures, sizeof a.textures) == 0, "textures");
+    check(memcmp(a.post, b.post, sizeof a.post) == 0, "Realism storage");
+    return d;
+}
+
+// As a new context starts: no kind programs until the warming after the
+// first frame, whose steps meet the general programs and then build and meet
+// one kind each. Play draws its frame between steps, so every step, from
+// the inputs a frame of play leaves, puts back every one of them exactly:
+// the player's Realism and Neon Text (chosen unlike the warming's), the
+// weather and the time, the lists, the overlay, the logo, flash and sky
+// flags. The frame then drawn with the kinds just built is the general
+// path's.
+TEST_F(FastPasses, WarmingStepsBuildTheKindsAndLeaveEveryFrameInputAsItWas) {
+    g_settings[SETTING_NEON_TEXT] = 0;
+    g_settings[SETTING_REALISM] = 2;
+    g_page = PAGE_PAUSE;
+    game_frames(3);
+    g_weather_params[4] = 0.37f;
+    g_game_time = 123.25f;
+    g_flash = 3;
+    g_sky_dirty = 1;
+    g_overlay_dimmed = 1;
+    g_logo_show = 1;
+    g_logo_paused = 1;
+    ASSERT_GT(g_lists[LIST_OPAQUE].count, 0) << "the world behind the page";
+    ASSERT_GT(g_pattern_count, 0);
+    bool ink = false;
+    for (int i = 0; i < g_canvas_w * CANVAS_H; i++) ink |= g_overlay[i] != OVERLAY_CLEAR;
+    ASSERT_TRUE(ink) << "the page's overlay";
+
+    const WarmInputs before = warm_inputs_now();
+    g_pattern_kinds_built = 0;
+    frame_warm_restart();
+    int steps = frame_warm_step_count();
+    ASSERT_GT(steps, PATTERN_KINDS);
+    int general = steps - PATTERN_KINDS;
+    bool done = false;
+    for (int s = 0; s < steps; s++) {
+        ASSERT_FALSE(done) << "step " << s;
+        done = frame_warm_step();
+        EXPECT_EQ(warm_inputs_diff(before, warm_inputs_now()), "") << "changed by step " << s;
+        EXPECT_EQ(g_pattern_kinds_built, s < general ? 0 : s - general + 1) << "a kind a step, after the rest";
+    }
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(frame_warm_step()) << "nothing left to do";
+    EXPECT_EQ(warm_inputs_diff(before, warm_inputs_now()), "");
     EXPECT_EQ(g_pattern_kinds_built, PATTERN_KINDS);
-    EXPECT_EQ(g_screen_w, screen[0]);
-    EXPECT_EQ(g_screen_h, screen[1]);
 
     g_settings[SETTING_NEON_TEXT] = 1;
     g_settings[SETTING_REALISM] = 1;

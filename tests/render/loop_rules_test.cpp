@@ -41,6 +41,43 @@ TEST(StatisticsLine, EveryTenthSecondUnlessAskedForEverySecond) {
     EXPECT_EQ(written, 3);
 }
 
+// The warming between the first frames: a share of the time since, a little
+// held at most, and a step's cost taken off, so that a long step waits out
+// the time it took before the next.
+TEST(WarmCredit, AShareOfPlayTimeALittleHeldAtMost) {
+    struct Case {
+        double credit, seconds, expected;
+    } cases[] = {
+        {0.0, 0.0, 0.0},
+        {0.0, 0.1, WARM_SHARE * 0.1},
+        {0.02, 0.1, 0.02 + WARM_SHARE * 0.1},
+        {0.0, 10.0, WARM_CREDIT_MAX},                  // an idle while saves up no more than that
+        {WARM_CREDIT_MAX, 0.5, WARM_CREDIT_MAX},
+        {-0.5, 1.0, -0.5 + WARM_SHARE * 1.0},          // a long step is paid back by later play
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(warm_credit_after(c.credit, c.seconds), c.expected) << c.credit << " + " << c.seconds;
+    EXPECT_GT(WARM_SHARE, 0.0);
+    EXPECT_LE(WARM_SHARE, 0.4) << "the frames keep well over half of every second";
+
+    // Steps of 70 ms between frames of 100 ms, as the main loop gives the
+    // credit (for the frame and the steps before it) and runs steps while
+    // it lasts: the warming takes its share of the time.
+    double credit = 0.0, warm = 0.0, total = 0.0, since = 0.0;
+    for (int f = 0; f < 200; f++) {
+        since += 0.1;
+        credit = warm_credit_after(credit, since);
+        total += since;
+        since = 0.0;
+        while (credit > 0.0) {
+            credit -= 0.07;
+            warm += 0.07;
+            since += 0.07;
+        }
+    }
+    EXPECT_NEAR(warm / total, WARM_SHARE, 0.07 / total + 0.01);
+}
+
 TEST(AutoQuality, StepsTheDetailScale) {
     struct Case {
         float scale, fps, frame_ms, gl_ms, want;
