@@ -140,23 +140,13 @@ static ListsHeld s_warm_lists;
 static uint16_t s_warm_overlay[CANVAS_W_MAX * CANVAS_H];
 static TexturesHeld s_warm_textures;
 
-static GLuint warm_texture_new() {
-    GLuint t = 0;
-    g_gl.GenTextures(1, &t);
-    g_gl.BindTexture(GL_TEXTURE_2D, t);
-    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture_filter_set(GL_LINEAR);
-    return t;
-}
-
 static void warm_textures_create() {
     TexturesHeld &t = s_warm_textures;
-    t.sky = warm_texture_new();
-    t.overlay = warm_texture_new();
-    t.scene = warm_texture_new();
-    t.glow = warm_texture_new();
-    t.glow_b = warm_texture_new();
+    t.sky = texture_new();
+    t.overlay = texture_new();
+    t.scene = texture_new();
+    t.glow = texture_new();
+    t.glow_b = texture_new();
     t.glow_fbo = 0;
     g_gl.GenFramebuffers(1, &t.glow_fbo);
     t.post_size[0] = t.post_size[1] = 0;

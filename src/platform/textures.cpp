@@ -22,7 +22,7 @@ void texture_filter_set(GLint filter) {
     g_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-static GLuint texture_new() {
+GLuint texture_new() {
     GLuint t = 0;
     g_gl.GenTextures(1, &t);
     g_gl.BindTexture(GL_TEXTURE_2D, t);

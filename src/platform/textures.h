@@ -24,3 +24,5 @@ void textures_create();
 void post_storage_ensure(int w, int h);
 // Sets the filtering of the bound texture.
 void texture_filter_set(GLint filter);
+// A new texture, left bound, clamped at its edges and filtered linearly.
+GLuint texture_new();

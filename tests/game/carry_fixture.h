@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/parked_saucers.h"
 #include "game/play_fixture.h"
 #include "game/saucer_events.h"
 #include "models/rng.h"
@@ -35,29 +36,6 @@ protected:
         chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
     }
 
-    // The parked saucers of the streamed ring that stand near a road, in
-    // ring order.
-    static std::vector<const WorldObject *> parked_saucers() {
-        std::vector<const WorldObject *> out;
-        for (int s = 0; s < CHUNK_RING_SLOTS; s++) {
-            const Chunk &c = g_chunks[s];
-            if (!c.ready) continue;
-            for (int i = 0; i < c.object_count && i < CHUNK_MAX_OBJECTS; i++) {
-                const WorldObject &o = c.objects[i];
-                if (!o.present || o.kind != SAUCER) continue;
-                if (road_nearest(nullptr, ROAD_FLAG_STREETS, o.x, o.z) > 90.0f) continue;
-                out.push_back(&o);
-            }
-        }
-        return out;
-    }
-    // The car on the road nearest a parked saucer, with the world streamed
-    // around it.
-    static void car_to(const WorldObject *parked) {
-        car_place_on_road(parked->x, parked->z, 0.0f);
-        car_rot_from_angles(g_car_rot);
-        chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
-    }
     // The take-off is due: the saucer comes, beams the car up and takes it
     // over to the carry. True once the carry has begun.
     bool play_to_carry() {

@@ -5,9 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "game/high_overpasses.h"
 #include "game/play_fixture.h"
-#include "world/crossing.h"
-#include "world/overpass.h"
 #include "world/road_lines.h"
 #include "world/surface.h"
 #include "world/terrain.h"
@@ -26,41 +25,35 @@ protected:
         const float dt = 1.0f / (float)fps;
         std::set<Run> out;
         *runs = 0;
-        for (int32_t j = -2; j <= 2; j++) {
-            for (int32_t i = -2; i <= 2; i++) {
-                float x = 0.0f, z = 0.0f;
-                road_crossing(i, j, &x, &z);
-                float xc = 0.0f, zc = 0.0f;
-                if (!(overpass_rise(j, &xc, &zc, x) > 8.0f)) continue;
-                for (const int along : {-1, 1}) {
-                    for (const int side : {-1, 1}) {
-                        const float x0 = xc + 40.0f * (float)along;
-                        const float z_road = road_ew_z(j, x0);
-                        const float z0 = z_road + 30.0f * (float)side;
-                        chunks_ensure(1000, x0, z0);
-                        g_car_pos[0] = x0;
-                        g_car_pos[2] = z0;
-                        g_car_pos[1] = surface_height(x0, z0, terrain_height(x0, z0) + 0.5f);
-                        g_car_yaw[0] = side > 0 ? 3.1415927f : 0.0f;
-                        g_car_yaw[1] = g_car_yaw[2] = 0.0f;
-                        car_rot_from_angles(g_car_rot);
-                        g_car_vel[0] = g_car_vel[1] = 0.0f;
-                        g_car_vel[2] = -30.0f * (float)side;
-                        g_car_speed = 30.0f;
-                        g_car_yaw_rate = 0.0f;
-                        g_car_steer = 0.0f;
-                        g_car_airborne = 0;
-                        g_car_vspeed = 0.0f;
-                        g_car_health = 100.0f;
-                        (*runs)++;
-                        for (int f = 0; f < fps && fabsf(g_car_pos[2] - z_road) > 6.0f; f++) {
-                            const float before = g_car_speed;
-                            const float px = g_car_pos[0], pz = g_car_pos[2];
-                            frame(dt);
-                            if (before > 5.0f && g_car_speed < 0.0f && px == g_car_pos[0] && pz == g_car_pos[2]) {
-                                out.insert(Run{i, j, along, side});
-                                break;
-                            }
+        for (const HighOverpass &o : high_overpasses_near_origin(2)) {
+            for (const int along : {-1, 1}) {
+                for (const int side : {-1, 1}) {
+                    const float x0 = o.x + 40.0f * (float)along;
+                    const float z_road = road_ew_z(o.j, x0);
+                    const float z0 = z_road + 30.0f * (float)side;
+                    chunks_ensure(1000, x0, z0);
+                    g_car_pos[0] = x0;
+                    g_car_pos[2] = z0;
+                    g_car_pos[1] = surface_height(x0, z0, terrain_height(x0, z0) + 0.5f);
+                    g_car_yaw[0] = side > 0 ? 3.1415927f : 0.0f;
+                    g_car_yaw[1] = g_car_yaw[2] = 0.0f;
+                    car_rot_from_angles(g_car_rot);
+                    g_car_vel[0] = g_car_vel[1] = 0.0f;
+                    g_car_vel[2] = -30.0f * (float)side;
+                    g_car_speed = 30.0f;
+                    g_car_yaw_rate = 0.0f;
+                    g_car_steer = 0.0f;
+                    g_car_airborne = 0;
+                    g_car_vspeed = 0.0f;
+                    g_car_health = 100.0f;
+                    (*runs)++;
+                    for (int f = 0; f < fps && fabsf(g_car_pos[2] - z_road) > 6.0f; f++) {
+                        const float before = g_car_speed;
+                        const float px = g_car_pos[0], pz = g_car_pos[2];
+                        frame(dt);
+                        if (before > 5.0f && g_car_speed < 0.0f && px == g_car_pos[0] && pz == g_car_pos[2]) {
+                            out.insert(Run{o.i, o.j, along, side});
+                            break;
                         }
                     }
                 }

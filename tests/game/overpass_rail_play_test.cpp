@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/collisions.h"
+#include "game/high_overpasses.h"
 #include "game/play_fixture.h"
 #include "game/tuning.h"
-#include "world/crossing.h"
 #include "world/overpass.h"
 #include "world/road_lines.h"
 #include "world/surface.h"
@@ -25,20 +25,14 @@ protected:
     // The first crossing near the origin where the east-west road climbs
     // over the north-south one, with its chunks streamed.
     bool overpass_found() {
-        for (int32_t j = -2; j <= 2; j++) {
-            for (int32_t i = -2; i <= 2; i++) {
-                float x = 0.0f, z = 0.0f;
-                road_crossing(i, j, &x, &z);
-                float xc = 0.0f, zc = 0.0f;
-                if (!(overpass_rise(j, &xc, &zc, x) > 8.0f)) continue;
-                line = j;
-                cross_x = xc;
-                car_place_on_road(xc, zc, 0.0f);
-                chunks_ensure(1000, xc, zc);
-                return true;
-            }
-        }
-        return false;
+        const std::vector<HighOverpass> found = high_overpasses_near_origin(2);
+        if (found.empty()) return false;
+        const HighOverpass &o = found[0];
+        line = o.j;
+        cross_x = o.x;
+        car_place_on_road(o.x, o.z, 0.0f);
+        chunks_ensure(1000, o.x, o.z);
+        return true;
     }
     // The car on the deck 4.95 from the centre line, heading along the road
     // and sliding toward its edge: side +1 toward larger z. The slide is set
@@ -105,15 +99,9 @@ struct Crest {
 // The crests near the origin, straight and aslant.
 std::vector<Crest> crests_near_origin() {
     std::vector<Crest> out;
-    for (int32_t j = -3; j <= 3; j++) {
-        for (int32_t i = -3; i <= 3; i++) {
-            float x = 0.0f, z = 0.0f;
-            road_crossing(i, j, &x, &z);
-            float xc = 0.0f, zc = 0.0f;
-            if (!(overpass_rise(j, &xc, &zc, x) > 8.0f)) continue;
-            const float slope = (road_ew_z(j, xc + 10.0f) - road_ew_z(j, xc - 10.0f)) / 20.0f;
-            out.push_back({j, xc, slope});
-        }
+    for (const HighOverpass &o : high_overpasses_near_origin(3)) {
+        const float slope = (road_ew_z(o.j, o.x + 10.0f) - road_ew_z(o.j, o.x - 10.0f)) / 20.0f;
+        out.push_back({o.j, o.x, slope});
     }
     return out;
 }

@@ -54,7 +54,7 @@ TEST_P(CarryRate, ACarriedCarPassingOverAStoreDoorDoesNotEnterTheStore) {
         break;
     }
     ASSERT_NE(parked, nullptr);
-    car_to(parked);
+    car_to_saucer(parked);
     ASSERT_TRUE(play_to_carry());
     // The carry's first destination lies beyond the door.
     ASSERT_TRUE(aim_next_destination(door[0], door[1], 100.0f));
@@ -107,7 +107,7 @@ TEST_P(CarryRate, TheCarriedCarClearsTheTallestThingOnItsWay) {
     ASSERT_NE(tall, nullptr);
     ASSERT_GT(tallest, 20.0f);
     const float tx = tall->x, tz = tall->z;
-    car_to(parked);
+    car_to_saucer(parked);
     ASSERT_TRUE(play_to_carry());
     ASSERT_TRUE(aim_next_destination(tx, tz, 100.0f));
     float footprint = 0.0f;
@@ -137,7 +137,7 @@ protected:
         CarryPlay::SetUp();
         const std::vector<const WorldObject *> saucers = parked_saucers();
         ASSERT_FALSE(saucers.empty());
-        car_to(saucers[0]);
+        car_to_saucer(saucers[0]);
         ASSERT_TRUE(play_to_carry());
         for (int i = 0; i < 240; i++) step();
         ASSERT_EQ(g_saucer_state, SAUCER_CARRY);

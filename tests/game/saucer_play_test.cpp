@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "game/parked_saucers.h"
 #include "game/play_fixture.h"
 #include "game/saucer_events.h"
 #include "ui/hud.h"
@@ -42,21 +44,11 @@ protected:
     // Puts the car on the road nearest the first parked saucer of the
     // streamed ring that stands near a road.
     bool car_near_parked_saucer() {
-        for (int s = 0; s < CHUNK_RING_SLOTS; s++) {
-            const Chunk &c = g_chunks[s];
-            if (!c.ready) continue;
-            for (int i = 0; i < c.object_count && i < CHUNK_MAX_OBJECTS; i++) {
-                const WorldObject &o = c.objects[i];
-                if (!o.present || o.kind != SAUCER) continue;
-                if (road_nearest(nullptr, ROAD_FLAG_STREETS, o.x, o.z) > 90.0f) continue;
-                car_place_on_road(o.x, o.z, 0.0f);
-                car_rot_from_angles(g_car_rot);
-                chunks_ensure(1000, g_car_pos[0], g_car_pos[2]);
-                parked = &o;
-                return true;
-            }
-        }
-        return false;
+        const std::vector<const WorldObject *> saucers = parked_saucers();
+        if (saucers.empty()) return false;
+        parked = saucers[0];
+        car_to_saucer(parked);
+        return true;
     }
     static bool hud_shows(const char *tag) {
         HudLayout h;

@@ -3,7 +3,6 @@
 // writes outside the data folder or leaves a link in a data file's place,
 // no read or probe waits on a FIFO, and what cannot be read is left alone.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -15,23 +14,16 @@
 #include "persist/data_files.h"
 #include "persist/world_files.h"
 #include "persist_fixture.h"
+#include "support/file_kinds.h"
 
 using namespace persist_test;
 using hostile_files::fifo_make;
 using hostile_files::LogCapture;
 using hostile_files::waits_on_fifo;
+using test_files::fifo_at;
+using test_files::plain_file_at;
 
 namespace {
-
-bool plain_file_at(const fs::path &p) {
-    struct stat st;
-    return lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool fifo_at(const fs::path &p) {
-    struct stat st;
-    return lstat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
-}
 
 class HostileNames : public PersistTest {
 protected:

@@ -10,22 +10,15 @@
 #include <vector>
 
 #include "run_game.h"
+#include "support/file_kinds.h"
 
 namespace {
 
 using namespace game_test;
+using test_files::fifo_at;
+using test_files::plain_file_at;
 
 bool has_line(const std::string &log, const std::string &text) { return log.find(text) != std::string::npos; }
-
-bool plain_file_at(const fs::path &p) {
-    struct stat st;
-    return lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool fifo_at(const fs::path &p) {
-    struct stat st;
-    return lstat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
-}
 
 // A long line or a zero byte before the seed and the coins once ended the
 // read there: the start made a new world with no coins and the exit save

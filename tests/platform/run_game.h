@@ -55,9 +55,12 @@ struct TempHome {
 // checks pixels or counts of the world pins the seed and a Clear sky.
 inline void settings_pin(const TempHome &home) { file_write(home.cfg(), "vk_seed=777\nvk_s4=0\n"); }
 
-// Runs the game with the headless recipe plus `extra` ("NAME=value"); no
-// VK_ variable of the caller's environment leaks in.
-inline RunResult run_game(const TempHome &home, const std::vector<std::string> &extra, int seconds = 30) {
+// Starts the game with the headless recipe plus `extra` ("NAME=value"), its
+// stdout and stderr written to `log_path`; no VK_ variable of the caller's
+// environment leaks in. Returns 0 with the child's id in *pid, or the error
+// of the spawn.
+inline int game_spawn(const TempHome &home, const std::vector<std::string> &extra, const fs::path &log_path,
+                      pid_t *pid) {
     std::vector<std::string> env;
     for (char **e = environ; *e; e++) {
         if (strncmp(*e, "VK_", 3) == 0 || strncmp(*e, "SDL_VIDEODRIVER=", 16) == 0) continue;
@@ -75,7 +78,6 @@ inline RunResult run_game(const TempHome &home, const std::vector<std::string> &
     for (std::string &s : all) envp.push_back(s.data());
     envp.push_back(nullptr);
 
-    fs::path log_path = home.dir / "game.log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -83,10 +85,17 @@ inline RunResult run_game(const TempHome &home, const std::vector<std::string> &
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     char bin[] = PLENMORVIK_BIN;
     char *argv[] = {bin, nullptr};
+    const int rc = posix_spawn(pid, bin, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc;
+}
+
+// Runs the game as game_spawn starts it, under a time limit of `seconds`.
+inline RunResult run_game(const TempHome &home, const std::vector<std::string> &extra, int seconds = 30) {
+    fs::path log_path = home.dir / "game.log";
     RunResult r;
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, bin, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    int rc = game_spawn(home, extra, log_path, &pid);
     if (rc != 0) {
         r.log = std::string("spawn failed: ") + strerror(rc);
         return r;

@@ -43,27 +43,9 @@ Seen started(const TempHome &home) {
 // kills it at once with SIGKILL: no flush and no quit comes after the keys.
 std::string run_until_line_and_kill(const TempHome &home, const std::vector<std::string> &extra,
                                     const std::string &line) {
-    std::vector<std::string> all(extra.begin(), extra.end());
-    for (const std::string &b : {std::string("SDL_VIDEODRIVER=offscreen"), std::string("MESA_GLES_VERSION_OVERRIDE=2.0"),
-                                 std::string("VK_WINDOW=1"), std::string("VK_SIZE=640x480"), std::string("VK_VSYNC=0"),
-                                 "VK_HOME=" + home.dir.string(), "VK_SHOT=" + home.shot().string()})
-        all.push_back(b);
-    for (char **e = environ; *e; e++)
-        if (strncmp(*e, "VK_", 3) != 0 && strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) all.emplace_back(*e);
-    std::vector<char *> envp;
-    for (std::string &s : all) envp.push_back(s.data());
-    envp.push_back(nullptr);
     const fs::path log_path = home.dir.parent_path() / (home.dir.filename().string() + ".log");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    char bin[] = PLENMORVIK_BIN;
-    char *argv[] = {bin, nullptr};
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, bin, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const int rc = game_spawn(home, extra, log_path, &pid);
     if (rc != 0) return "spawn failed";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::string log;
