@@ -1,9 +1,11 @@
 // Saucer carries played through the whole frame from a real take-off: the
 // carried car passes a store door without entering, clears the tall things
-// on its way, and a world restart or "Back on the Road" ends the carry.
+// on its way, and a world restart (a new world, a changed row, a saved world
+// loaded from the list) or "Back on the Road" ends the carry.
 #include <string>
 
 #include "game/carry_fixture.h"
+#include "persist/world_load_fixture.h"
 #include "ui/page_machine.h"
 #include "ui/page_state.h"
 #include "world/store_sites.h"
@@ -212,5 +214,99 @@ TEST_F(CarryEnd, BackOnTheRoadDuringACarryLetsTheCarGo) {
     EXPECT_TRUE(car_on_the_ground());
     EXPECT_GT(g_saucer_pos[1] - g_car_pos[1], 20.0f);
 }
+
+// The data folder of the world-file tests: a temporary folder for the
+// settings file, the items file and the worlds, with everything a load
+// replaces kept and put back.
+struct DataFolder : persist_test::WorldLoadTest {
+    void TestBody() override {}
+    void open() { SetUp(); }
+    void close() { TearDown(); }
+    persist_test::fs::path worlds_folder() const { return worlds(); }
+};
+
+// A saved world loaded from the World page's list during a carry: the
+// world being driven, saved on the World page while carried (its saved
+// position is the carried spot, of its own seed), or another world's file
+// with a saved position of its own seed, far from its road 0. A load starts
+// the car on road 0 of the loaded world either way.
+struct LoadCase {
+    const char *name;
+    const char *file_text;   // nullptr: saved on the World page during the carry
+    int32_t seed;
+};
+void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
+
+class CarryLoad : public CarryEnd, public ::testing::WithParamInterface<LoadCase> {
+protected:
+    DataFolder folder;
+    void SetUp() override {
+        folder.open();
+        if (HasFatalFailure()) return;
+        CarryEnd::SetUp();
+        // The world driven, as its settings file would hold it.
+        kv_set("vk_seed", 777);
+    }
+    void TearDown() override {
+        CarryEnd::TearDown();
+        folder.close();
+    }
+};
+
+TEST_P(CarryLoad, ALoadedWorldStartsOnItsRoadZeroWithTheSaucerGone) {
+    const LoadCase &c = GetParam();
+    std::string listed = "World 1";
+    if (c.file_text) {
+        listed = "Trip";
+        persist_test::fs::create_directories(folder.worlds_folder());
+        persist_test::file_write(folder.worlds_folder() / "Trip.txt", c.file_text);
+        world_page_row(12);
+    } else {
+        world_page_row(11);
+        ui_key_action(KEY_RETURN);   // Save World: the name "World 1" is offered
+        ASSERT_EQ(g_page, PAGE_TEXT_ENTRY);
+        ui_key_action(KEY_RETURN);   // accepted
+        ASSERT_STREQ(g_world_msg, "Saved World 1");
+        // Pausing kept the carried spot as the position of this seed.
+        const std::string saved = persist_test::file_text(folder.worlds_folder() / "World 1.txt");
+        EXPECT_NE(saved.find("\nvk_px="), std::string::npos);
+        EXPECT_NE(saved.find("\nvk_pseed=777\n"), std::string::npos);
+        ui_key_action(KEY_DOWN);   // to Load World
+    }
+    ui_key_action(KEY_RETURN);   // Load World: the list
+    ASSERT_EQ(g_page, PAGE_WORLD_LIST);
+    ASSERT_EQ(g_world_count, 1);
+    ASSERT_STREQ(g_world_names[0], listed.c_str());
+    // Still carried while the pages are open.
+    ASSERT_EQ(g_saucer_state, SAUCER_CARRY);
+    ui_key_action(KEY_RETURN);   // the world loads and restarts
+    ASSERT_EQ(g_page, PAGE_WORLD);
+    EXPECT_EQ(std::string(g_world_msg), "Loaded " + listed);
+    EXPECT_EQ(g_settings[SETTING_SEED], c.seed);
+    EXPECT_EQ(g_saucer_state, SAUCER_NONE);
+    EXPECT_FLOAT_EQ(g_saucer_idle, SAUCER_FIRST_WAIT);
+    // On road 0 of the loaded world by the origin, standing on it.
+    const float road_x = road_ns_x(0, 0.0f);
+    EXPECT_LT(distance_to(road_x, 0.0f), 4.0f);
+    EXPECT_EQ(g_car_airborne, 0);
+    drive_on();
+    EXPECT_EQ(g_saucer_state, SAUCER_NONE);
+    EXPECT_NEAR(g_saucer_idle, SAUCER_FIRST_WAIT - 2.0f, 0.01f);
+    EXPECT_TRUE(car_on_the_ground());
+    EXPECT_LT(distance_to(road_x, 0.0f), 100.0f);
+}
+
+const LoadCase LOAD_CASES[] = {
+    {"TheWorldDriven", nullptr, 777},
+    // A saved position more than 1,000 from its road 0.
+    {"AnotherWorld",
+     "Plenmorvik World File 1\n[settings]\nvk_seed=4242\nvk_px=12000\nvk_pz=-5400\nvk_pyt=314200000\n"
+     "vk_pseed=4242\n[items]\n",
+     4242},
+};
+
+std::string load_case_name(const ::testing::TestParamInfo<LoadCase> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(SavedWorlds, CarryLoad, ::testing::ValuesIn(LOAD_CASES), load_case_name);
 
 }  // namespace
