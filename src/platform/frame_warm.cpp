@@ -11,6 +11,7 @@
 #include "render/canvas.h"
 #include "render/draw_list.h"
 #include "render/frame.h"
+#include "render/frame_inputs.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "world/world_sim.h"
@@ -233,8 +234,9 @@ static void pattern_tris_add(int first, int last, bool animated_too) {
     }
 }
 
+// The step's inputs, from a frame's empty start (as the main loop makes it).
 static void warm_inputs_set(int inputs) {
-    draw_lists_reset();
+    frame_inputs_reset();
     for (int id = 0; id < LIST_COUNT; id++)
         if (inputs & (id < LIST_COUNT / 2 ? WARM_LISTS_LOW : WARM_LISTS_HIGH))
             flat_tri_add((DrawListId)id, id == LIST_LINES ? 2 : 3);
@@ -248,17 +250,15 @@ static void warm_inputs_set(int inputs) {
             v.w = 1.0f;
         }
     }
-    for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
     if (inputs & WARM_OVERLAY) {
         g_overlay[0] = 0xFFFF;
         g_overlay[1] = 0x0040;
         g_overlay[2] = 0x0000;
+        g_sky_dirty = 1;
     }
-    g_sky_dirty = (inputs & WARM_OVERLAY) ? 1 : 0;
-    g_flash = (inputs & WARM_LOGO) ? 1 : 0;
+    if (inputs & WARM_LOGO) g_flash = 1;
     g_logo_show = (inputs & WARM_LOGO) ? 1 : 0;
     g_logo_paused = (inputs & WARM_PAUSED) ? 1 : 0;
-    g_overlay_dimmed = 0;
     g_weather_params[4] = (inputs & WARM_WET) ? 1.0f : 0.0f;
     g_game_time = 0.0f;
 }
