@@ -1,6 +1,7 @@
 #include "platform/frame_warm.h"
 
 #include <cstring>
+#include <utility>
 
 #include "data/shader_pattern.h"
 #include "game/game_state.h"
@@ -11,6 +12,7 @@
 #include "render/canvas.h"
 #include "render/draw_list.h"
 #include "render/frame.h"
+#include "render/frame_inputs.h"
 #include "render/platform_state.h"
 #include "render/scene.h"
 #include "world/world_sim.h"
@@ -24,24 +26,15 @@ struct ListsHeld {
     int32_t photo_count, photo_cap;
 };
 
-static void lists_take(ListsHeld *h) {
-    memcpy(h->lists, g_lists, sizeof h->lists);
-    h->pattern_verts = g_pattern_verts;
-    h->pattern_count = g_pattern_count;
-    h->pattern_cap = g_pattern_cap;
-    h->photo_verts = g_photo_verts;
-    h->photo_count = g_photo_count;
-    h->photo_cap = g_photo_cap;
-}
-
-static void lists_put(const ListsHeld &h) {
-    memcpy(g_lists, h.lists, sizeof h.lists);
-    g_pattern_verts = h.pattern_verts;
-    g_pattern_count = h.pattern_count;
-    g_pattern_cap = h.pattern_cap;
-    g_photo_verts = h.photo_verts;
-    g_photo_count = h.photo_count;
-    g_photo_cap = h.photo_cap;
+// Exchanges the frame's lists with h's.
+static void lists_swap(ListsHeld *h) {
+    for (int i = 0; i < LIST_COUNT; i++) std::swap(h->lists[i], g_lists[i]);
+    std::swap(h->pattern_verts, g_pattern_verts);
+    std::swap(h->pattern_count, g_pattern_count);
+    std::swap(h->pattern_cap, g_pattern_cap);
+    std::swap(h->photo_verts, g_photo_verts);
+    std::swap(h->photo_count, g_photo_count);
+    std::swap(h->photo_cap, g_photo_cap);
 }
 
 // The textures a frame writes (uploads or copies into) and the Realism
@@ -55,40 +48,27 @@ struct TexturesHeld {
     int glow_fbo_ok;
 };
 
-static void textures_take(TexturesHeld *h) {
-    h->sky = g_tex_sky;
-    h->overlay = g_tex_overlay;
-    h->scene = g_tex_scene;
-    h->glow = g_tex_glow;
-    h->glow_b = g_tex_glow_b;
-    h->glow_fbo = g_glow_fbo;
-    h->post_size[0] = g_post_size[0];
-    h->post_size[1] = g_post_size[1];
-    h->glow_fbo_ok = g_glow_fbo_ok;
-}
-
-static void textures_put(const TexturesHeld &h) {
-    g_tex_sky = h.sky;
-    g_tex_overlay = h.overlay;
-    g_tex_scene = h.scene;
-    g_tex_glow = h.glow;
-    g_tex_glow_b = h.glow_b;
-    g_glow_fbo = h.glow_fbo;
-    g_post_size[0] = h.post_size[0];
-    g_post_size[1] = h.post_size[1];
-    g_glow_fbo_ok = h.glow_fbo_ok;
+// Exchanges the frame's textures and Realism storage with h's.
+static void textures_swap(TexturesHeld *h) {
+    std::swap(h->sky, g_tex_sky);
+    std::swap(h->overlay, g_tex_overlay);
+    std::swap(h->scene, g_tex_scene);
+    std::swap(h->glow, g_tex_glow);
+    std::swap(h->glow_b, g_tex_glow_b);
+    std::swap(h->glow_fbo, g_glow_fbo);
+    std::swap(h->post_size, g_post_size);
+    std::swap(h->glow_fbo_ok, g_glow_fbo_ok);
 }
 
 // Every frame input a warming step sets, taken before the step draws and put
-// back whole afterwards. The lists, the overlay image and the textures are
-// not copied: the step draws with its own, swapped in for it.
+// back whole afterwards. The lists and the textures are not among them: the
+// step swaps its own in and back out; of the overlay only the pointer is
+// kept, the step draws into an image of its own.
 struct WarmKept {
     int32_t settings[SETTING_COUNT];
     float weather[7];
     float game_time;
     int32_t screen_w, screen_h;
-    ListsHeld lists;
-    TexturesHeld textures;
     uint16_t *overlay;
     uint8_t sky_dirty, overlay_dimmed, logo_show, logo_paused;
     int32_t flash;
@@ -103,8 +83,6 @@ static void kept_take(WarmKept *k) {
     k->game_time = g_game_time;
     k->screen_w = g_screen_w;
     k->screen_h = g_screen_h;
-    lists_take(&k->lists);
-    textures_take(&k->textures);
     k->overlay = g_overlay;
     k->sky_dirty = g_sky_dirty;
     k->overlay_dimmed = g_overlay_dimmed;
@@ -121,8 +99,6 @@ static void kept_put(const WarmKept &k) {
     g_game_time = k.game_time;
     g_screen_w = k.screen_w;
     g_screen_h = k.screen_h;
-    lists_put(k.lists);
-    textures_put(k.textures);
     g_overlay = k.overlay;
     g_sky_dirty = k.sky_dirty;
     g_overlay_dimmed = k.overlay_dimmed;
@@ -233,8 +209,9 @@ static void pattern_tris_add(int first, int last, bool animated_too) {
     }
 }
 
+// The step's inputs, from a frame's empty start (as the main loop makes it).
 static void warm_inputs_set(int inputs) {
-    draw_lists_reset();
+    frame_inputs_reset();
     for (int id = 0; id < LIST_COUNT; id++)
         if (inputs & (id < LIST_COUNT / 2 ? WARM_LISTS_LOW : WARM_LISTS_HIGH))
             flat_tri_add((DrawListId)id, id == LIST_LINES ? 2 : 3);
@@ -248,17 +225,15 @@ static void warm_inputs_set(int inputs) {
             v.w = 1.0f;
         }
     }
-    for (int i = 0; i < g_canvas_w * CANVAS_H; i++) g_overlay[i] = OVERLAY_CLEAR;
     if (inputs & WARM_OVERLAY) {
         g_overlay[0] = 0xFFFF;
         g_overlay[1] = 0x0040;
         g_overlay[2] = 0x0000;
+        g_sky_dirty = 1;
     }
-    g_sky_dirty = (inputs & WARM_OVERLAY) ? 1 : 0;
-    g_flash = (inputs & WARM_LOGO) ? 1 : 0;
+    if (inputs & WARM_LOGO) g_flash = 1;
     g_logo_show = (inputs & WARM_LOGO) ? 1 : 0;
     g_logo_paused = (inputs & WARM_PAUSED) ? 1 : 0;
-    g_overlay_dimmed = 0;
     g_weather_params[4] = (inputs & WARM_WET) ? 1.0f : 0.0f;
     g_game_time = 0.0f;
 }
@@ -269,8 +244,8 @@ static void warm_frame(int inputs, int realism, int first, int last, bool animat
     WarmKept kept;
     kept_take(&kept);
     if (s_warm_textures.sky == 0) warm_textures_create();
-    lists_put(s_warm_lists);
-    textures_put(s_warm_textures);
+    lists_swap(&s_warm_lists);
+    textures_swap(&s_warm_textures);
     g_overlay = s_warm_overlay;
     g_settings[SETTING_REALISM] = realism;
     g_settings[SETTING_NEON_TEXT] = 1;
@@ -284,8 +259,8 @@ static void warm_frame(int inputs, int realism, int first, int last, bool animat
     // Unscissored, as in play: the driver compiles another pipeline for a
     // draw under a scissor.
     frame_passes();
-    lists_take(&s_warm_lists);
-    textures_take(&s_warm_textures);
+    lists_swap(&s_warm_lists);
+    textures_swap(&s_warm_textures);
     kept_put(kept);
 }
 
