@@ -32,20 +32,10 @@ protected:
                     const float z_road = road_ew_z(o.j, x0);
                     const float z0 = z_road + 30.0f * (float)side;
                     chunks_ensure(1000, x0, z0);
-                    g_car_pos[0] = x0;
-                    g_car_pos[2] = z0;
-                    g_car_pos[1] = surface_height(x0, z0, terrain_height(x0, z0) + 0.5f);
-                    g_car_yaw[0] = side > 0 ? 3.1415927f : 0.0f;
-                    g_car_yaw[1] = g_car_yaw[2] = 0.0f;
-                    car_rot_from_angles(g_car_rot);
-                    g_car_vel[0] = g_car_vel[1] = 0.0f;
+                    car_pose(x0, surface_height(x0, z0, terrain_height(x0, z0) + 0.5f), z0,
+                             side > 0 ? 3.1415927f : 0.0f);
                     g_car_vel[2] = -30.0f * (float)side;
                     g_car_speed = 30.0f;
-                    g_car_yaw_rate = 0.0f;
-                    g_car_steer = 0.0f;
-                    g_car_airborne = 0;
-                    g_car_vspeed = 0.0f;
-                    g_car_health = 100.0f;
                     (*runs)++;
                     for (int f = 0; f < fps && fabsf(g_car_pos[2] - z_road) > 6.0f; f++) {
                         const float before = g_car_speed;

@@ -40,22 +40,9 @@ protected:
     void car_sliding_off(float along, float side, float dt) {
         const float x = cross_x + along;
         const float z_road = road_ew_z(line, x);
-        g_car_pos[0] = x;
-        g_car_pos[2] = z_road + 4.95f * side;
-        g_car_pos[1] = overpass_deck_height(x, z_road);
-        g_car_yaw[0] = HEADING_EAST;
-        g_car_yaw[1] = g_car_yaw[2] = 0.0f;
-        car_rot_from_angles(g_car_rot);
+        car_pose(x, overpass_deck_height(x, z_road), z_road + 4.95f * side, HEADING_EAST);
         const float slide = 10.0f * expf(g_car_stats.grip * dt);
-        g_car_vel[0] = 0.0f;
-        g_car_vel[1] = 0.0f;
         g_car_vel[2] = slide * side;
-        g_car_speed = 0.0f;
-        g_car_vspeed = 0.0f;
-        g_car_yaw_rate = 0.0f;
-        g_car_steer = 0.0f;
-        g_car_airborne = 0;
-        g_car_health = 100.0f;
         g_car_hit_time = 0.0f;
     }
 };

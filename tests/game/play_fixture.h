@@ -84,6 +84,22 @@ protected:
         frame_update(dt);
     }
     void key_hold(uint16_t sc, bool held = true) { keys[sc] = held ? 1 : 0; }
+    // The car standing level at (x, y, z) facing `heading`, unhurt, on its
+    // wheels and at rest: no speed, slide, steering or turn. A test sets the
+    // motion it wants after.
+    static void car_pose(float x, float y, float z, float heading) {
+        g_car_pos[0] = x;
+        g_car_pos[1] = y;
+        g_car_pos[2] = z;
+        g_car_yaw[0] = heading;
+        g_car_yaw[1] = g_car_yaw[2] = 0.0f;
+        car_rot_from_angles(g_car_rot);
+        for (float &v : g_car_vel) v = 0.0f;
+        g_car_speed = g_car_vspeed = 0.0f;
+        g_car_steer = g_car_yaw_rate = 0.0f;
+        g_car_airborne = 0;
+        g_car_health = 100.0f;
+    }
 
 private:
     // What a drive changes beyond the living world's records: the cars the

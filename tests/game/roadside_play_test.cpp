@@ -91,18 +91,9 @@ protected:
         const float across = (side < 0.0f ? lo : hi) * o->scale + side * gap;
         const float lx = axis == 0 ? across : along * o->scale, lz = axis == 0 ? along * o->scale : across;
         const float c = cosf(o->heading), s = sinf(o->heading);
-        g_car_pos[0] = o->x + c * lx + s * lz;
-        g_car_pos[2] = o->z - s * lx + c * lz;
-        g_car_pos[1] = surface_height(g_car_pos[0], g_car_pos[2], o->y + 0.5f);
+        const float x = o->x + c * lx + s * lz, z = o->z - s * lx + c * lz;
         const float dx = axis == 0 ? -side : 0.0f, dz = axis == 0 ? 0.0f : -side;
-        g_car_yaw[0] = atan2f(c * dx + s * dz, -s * dx + c * dz);
-        g_car_yaw[1] = g_car_yaw[2] = 0.0f;
-        car_rot_from_angles(g_car_rot);
-        for (float &v : g_car_vel) v = 0.0f;
-        g_car_speed = g_car_vspeed = 0.0f;
-        g_car_steer = g_car_yaw_rate = 0.0f;
-        g_car_airborne = 0;
-        g_car_health = 100.0f;
+        car_pose(x, surface_height(x, z, o->y + 0.5f), z, atan2f(c * dx + s * dz, -s * dx + c * dz));
     }
     // Holds the gas toward the object until a quarter second after it first
     // comes within the margin, for 3 s at most. Gives the closest the
