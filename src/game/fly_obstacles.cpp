@@ -40,7 +40,7 @@ void object_bump(const WorldObject &o) {
     if (!m) return;
     float r = KIND_PROPERTIES[o.kind].hit_radius;
     Contact contact;
-    if (!(r > 0.0f) && kind_collides_by_footprint(o.kind)) {
+    if (kind_collides_by_footprint(o.kind)) {
         const float p[3] = {o.x, o.y, o.z};
         const float c = cosf(o.heading), sn = sinf(o.heading);
         const float rot[9] = {c, 0.0f, sn, 0.0f, 1.0f, 0.0f, -sn, 0.0f, c};

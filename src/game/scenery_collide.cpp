@@ -81,7 +81,7 @@ void scenery_object_collide(WorldObject *obj) {
     }
     const KindProperties &props = KIND_PROPERTIES[kind];
     Contact contact;
-    if (props.hit_radius <= 0.0f && kind_collides_by_footprint(kind)) {
+    if (kind_collides_by_footprint(kind)) {
         if (!footprint_contact(model, rot, p, obj->scale, OBJECT_MARGIN, g_car_pos, &contact)) return;
     } else {
         const float r = props.hit_radius > 0.0f ? props.hit_radius : 0.85f * model->radius;

@@ -79,6 +79,7 @@ static const int FOOTPRINT_KINDS[] = {KIND_FENCE, KIND_BILLBOARD, PARKED_CAR, KI
                                       KIND_BUS_STOP, KIND_FARM_FENCE, STORE};
 
 bool kind_collides_by_footprint(int kind) {
+    if (KIND_PROPERTIES[kind].hit_radius != 0.0f) return false;
     for (int k : FOOTPRINT_KINDS)
         if (k == kind) return true;
     return false;

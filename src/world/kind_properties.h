@@ -28,4 +28,5 @@ extern const KindProperties KIND_PROPERTIES[MODEL_KIND_COUNT];
 // Long thin kinds that stand by a road, whose derived circle would reach far
 // past their sides into the lane or the verge: what meets them (the car,
 // flying or not, and rockets) meets the box their parts cover instead.
+// A kind given a hit radius of its own keeps its circle.
 bool kind_collides_by_footprint(int kind);

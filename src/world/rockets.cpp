@@ -84,7 +84,7 @@ bool strikes_object(const float a[3], const float b[3]) {
         float R[9], P[3];
         object_pose(&o, R, P);
         if (b[1] < P[1] - 1.0f || b[1] > P[1] + o.scale * mh + 0.5f) return false;
-        if (KIND_PROPERTIES[o.kind].hit_radius == 0.0f && kind_collides_by_footprint(o.kind) && m)
+        if (kind_collides_by_footprint(o.kind) && m)
             return segment_box_dist2(a, b, m, o.scale, R, P) <= 0.3f * 0.3f;
         float reach = radius * o.scale + 0.3f;
         return segment_dist2(a, b, P[0], P[2]) <= reach * reach;
