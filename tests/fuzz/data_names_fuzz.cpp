@@ -30,6 +30,7 @@
 #include "persist/collection_file.h"
 #include "persist/data_files.h"
 #include "persist/world_files.h"
+#include "support/file_kinds.h"
 
 using namespace fuzz_home;
 
@@ -66,10 +67,7 @@ void outside_remove() {
 
 void outside_make() {
     if (!outside_dir().empty()) return;
-    const char *tmp = getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/plenmorvik_outside_XXXXXX";
-    if (!mkdtemp(tmpl.data())) abort();
-    outside_dir() = tmpl;
+    outside_dir() = temp_folder_make("plenmorvik_outside");
     atexit(outside_remove);
 }
 
@@ -148,16 +146,11 @@ void disk_room(rlim_t bytes) {
     setrlimit(RLIMIT_FSIZE, &lim);
 }
 
-bool is_regular(const fs::path &p) {
-    struct stat st;
-    return lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // After a save of `file` that did (done) or did not work: a done save left a
 // plain file holding exactly `text`; a failed one left what stood there.
 void save_check(const fs::path &file, bool done, const std::string &text, const std::string &before) {
     if (done) {
-        FUZZ_CHECK(is_regular(file));
+        FUZZ_CHECK(test_files::plain_file_at(file));
         FUZZ_CHECK(entry_of(file) == "file " + text);
     } else {
         FUZZ_CHECK(entry_of(file) == before);

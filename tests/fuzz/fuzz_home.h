@@ -45,18 +45,25 @@ inline void home_remove() {
 
 inline void log_quiet(void *, int, SDL_LogPriority, const char *) {}
 
+// A new folder "<prefix>_XXXXXX" under TMPDIR (or /tmp); aborts when it
+// cannot be made.
+inline std::string temp_folder_make(const char *prefix) {
+    const char *tmp = getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "_XXXXXX";
+    if (!mkdtemp(tmpl.data())) {
+        perror("mkdtemp");
+        abort();
+    }
+    return tmpl;
+}
+
 // Makes the data folder once; it is removed when the fuzzer exits normally.
 // The game's log lines are not printed: a target that checks them sets its
 // own output.
 inline void home_make() {
     if (!home_dir().empty()) return;
     SDL_LogSetOutputFunction(log_quiet, nullptr);
-    const char *tmp = getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/plenmorvik_fuzz_XXXXXX";
-    if (!mkdtemp(tmpl.data())) {
-        perror("mkdtemp");
-        abort();
-    }
+    const std::string tmpl = temp_folder_make("plenmorvik_fuzz");
     home_dir() = tmpl;
     setenv("VK_HOME", tmpl.c_str(), 1);
     if (!kv_path_set(tmpl.c_str())) abort();

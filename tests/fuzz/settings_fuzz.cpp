@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fuzz_home.h"
-#include "persist/data_files.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
+#include "support/file_text.h"
 
 using namespace fuzz_home;
 
@@ -77,15 +77,6 @@ const Line *first_with(const std::vector<Line> &lines, const std::string &key) {
     return nullptr;
 }
 
-std::string disk_text(const char *path) {
-    char *t = nullptr;
-    size_t len = 0;
-    t = file_text_load(path, &len, nullptr);
-    std::string s = t ? std::string(t, len) : std::string();
-    free(t);
-    return s;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -107,14 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!g_kv_path[0]) {
         // Not read: logged, and the file stays as it was.
         FUZZ_CHECK(g_locked_logged == 1);
-        FUZZ_CHECK(disk_text(path.c_str()) == given);
+        FUZZ_CHECK(test_files::file_text(path) == given);
         return 0;
     }
     FUZZ_CHECK(g_locked_logged == 0);
     std::vector<Line> in, out;
     int in_others = 0, out_others = 0;
     lines_split(given, &in, &in_others);
-    lines_split(disk_text(path.c_str()), &out, &out_others);
+    lines_split(test_files::file_text(path), &out, &out_others);
     FUZZ_CHECK(out_others == 0);
     // Every key the game reads that the file held is written back, with the
     // value its first line gave.
