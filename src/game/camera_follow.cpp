@@ -55,6 +55,7 @@ static float orbit_size(float half_length, float half_width, float height) {
 }
 
 float orbit_scale(int page, float half_length, float half_width, float height) {
+    // Measured against the body a new game starts with.
     const float *garage_car = GARAGE_CAR_HANDLING[0];
     const float ratio = orbit_size(half_length, half_width, height) /
                         orbit_size(garage_car[0], garage_car[1], garage_car[2]);
@@ -63,8 +64,7 @@ float orbit_scale(int page, float half_length, float half_width, float height) {
     else if (ratio < ORBIT_SIZE_LOW) scale = ratio / ORBIT_SIZE_LOW;
     // The Car page has only the rows between its title and its options: a
     // tall vehicle is seen from farther there.
-    if (page == PAGE_CAR)
-        scale = fmaxf(scale, height / ORBIT_CAR_PAGE_HEIGHT);
+    if (page == PAGE_CAR) scale = fmaxf(scale, height / ORBIT_CAR_PAGE_HEIGHT);
     return scale;
 }
 
