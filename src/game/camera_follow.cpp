@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "game/angles.h"
+#include "game/car_setup.h"
 #include "game/car_state.h"
 #include "game/game_services.h"
 #include "game/game_state.h"
+#include "game/player_car.h"
 #include "models/rng.h"
 #include "persist/settings.h"
 #include "render/canvas.h"
@@ -48,20 +50,35 @@ static void look_at(CameraShot *shot, float x, float y, float z) {
     shot->roll = 0.0f;
 }
 
-float orbit_distance(float half_length, float height) {
-    const float by_length = ORBIT_PER_HALF_LENGTH * half_length;
-    const float by_height = half_length + ORBIT_PER_RISE * (height - ORBIT_LOOK_HEIGHT);
-    return fmaxf(ORBIT_DISTANCE, fmaxf(by_length, by_height));
+static float orbit_size(float half_length, float half_width, float height) {
+    return half_length + half_width + ORBIT_SIZE_PER_HEIGHT * height;
+}
+
+float orbit_scale(int page, float half_length, float half_width, float height) {
+    // Measured against the body a new game starts with.
+    const float *garage_car = GARAGE_CAR_HANDLING[0];
+    const float ratio = orbit_size(half_length, half_width, height) /
+                        orbit_size(garage_car[0], garage_car[1], garage_car[2]);
+    float scale = 1.0f;
+    if (ratio > ORBIT_SIZE_HIGH) scale = ratio / ORBIT_SIZE_HIGH;
+    else if (ratio < ORBIT_SIZE_LOW) scale = ratio / ORBIT_SIZE_LOW;
+    // The Car page has only the rows between its title and its options: a
+    // tall vehicle is seen from farther there.
+    if (page == PAGE_CAR) scale = fmaxf(scale, height / ORBIT_CAR_PAGE_HEIGHT);
+    return scale;
 }
 
 void camera_orbit_car(CameraShot *shot) {
     const float a = g_game_time * 0.25f + 2.2f;
-    const float d = orbit_distance(g_car_stats.half_length, g_car_stats.height);
+    const float s = car_is_collected_vehicle()
+                        ? orbit_scale(g_page, g_car_stats.half_length, g_car_stats.half_width, g_car_stats.height)
+                        : 1.0f;
+    const float d = fmaxf(s * ORBIT_DISTANCE, ORBIT_PER_HALF_LENGTH * g_car_stats.half_length);
     shot->eye[0] = g_car_pos[0] + d * sinf(a);
-    shot->eye[1] = g_car_pos[1] + ORBIT_EYE_HEIGHT;
+    shot->eye[1] = g_car_pos[1] + s * ORBIT_EYE_HEIGHT;
     shot->eye[2] = g_car_pos[2] + d * cosf(a);
     shot->eye[1] = fmaxf(shot->eye[1], terrain_height_cached(shot->eye[0], shot->eye[2]) + 0.8f);
-    look_at(shot, g_car_pos[0], g_car_pos[1] + ORBIT_LOOK_HEIGHT, g_car_pos[2]);
+    look_at(shot, g_car_pos[0], g_car_pos[1] + s * ORBIT_LOOK_HEIGHT, g_car_pos[2]);
     // The Car page dims the rows from 92 down under its options: the view
     // tilts down there so that the turning car sits in the clear rows above.
     if (g_page == PAGE_CAR && g_focal > 0.0f) shot->pitch -= atanf(CAR_PAGE_LIFT_ROWS / g_focal);

@@ -66,6 +66,8 @@ static const CollectionItem *driven_vehicle() {
     return item->kind >= 200 ? item : nullptr;
 }
 
+bool car_is_collected_vehicle() { return driven_vehicle() != nullptr; }
+
 static void garage_car_build() {
     // The look comes from the settings file: bring every index into range.
     GarageCarStyle look = g_car_look;

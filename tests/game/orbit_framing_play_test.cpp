@@ -1,6 +1,7 @@
 // The turning view of the garage and the Car page met through the whole
 // frame with every vehicle the player can drive: the car is seen whole, from
 // as far as its size asks, and on the Car page above the dimmed option rows.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,17 +9,33 @@
 #include "models/vehicle.h"
 #include "persist/collection.h"
 #include "render/camera_space.h"
+#include "ui/settings_pages.h"
 #include "ui/page_state.h"
 
 namespace {
 
 constexpr int CAR_PAGE_DIM_ROW = 92;
+constexpr int CAR_TITLE_Y = 4;
 
 struct Frame {
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     float nearest = 1e9f;   // the eye's distance from the body's box
     bool behind = false;    // a corner at or behind the eye
+    float size = 0.0f;      // over a turn: the mean of the height and width on the canvas
+    float orbit = 0.0f;     // the eye's level distance from the car
 };
+
+// The last canvas row the page title "Car" paints, its shadow included.
+int car_title_last_row() {
+    int last = -1;
+    for (const char *c = "Car"; *c; c++) {
+        const uint8_t *rows = glyph_get(g_font_medium, (uint32_t)*c);
+        for (int r = 0; r < g_font_medium->cell_h; r++)
+            for (int b = 0; b < g_font_medium->row_bytes; b++)
+                if (rows[r * g_font_medium->row_bytes + b]) last = std::max(last, r);
+    }
+    return CAR_TITLE_Y + last + 1;
+}
 
 class OrbitFraming : public PlayTest {
 protected:
@@ -53,6 +70,14 @@ protected:
             g_driven_item = 0;
         }
         car_rebuild();
+    }
+    // Kinds -4..-1 are the garage car's four bodies, the others the
+    // collection's vehicle kinds.
+    static void drive_body_or_vehicle(int k) {
+        const GarageCarStyle kept = g_car_look;
+        if (k < 0) g_car_look.body = k + 4;
+        drive_vehicle(k < 0 ? -1 : k);
+        g_car_look = kept;
     }
     // Where the driven car's parts fall on the canvas in this frame's view,
     // and how near the eye is to the box around them.
@@ -104,9 +129,11 @@ protected:
         g_page = page;
         Frame all;
         const float dt = 0.5f;
-        for (int i = 0; i < (int)(6.2831853f / 0.25f / dt) + 1; i++) {
+        const int frames = (int)(6.2831853f / 0.25f / dt) + 1;
+        for (int i = 0; i < frames; i++) {
             frame(dt);
             const Frame f = car_on_screen();
+            all.size += 0.5f * ((f.bottom - f.top) + (f.right - f.left)) / (float)frames;
             all.left = fminf(all.left, f.left);
             all.right = fmaxf(all.right, f.right);
             all.top = fminf(all.top, f.top);
@@ -114,25 +141,29 @@ protected:
             all.nearest = fminf(all.nearest, f.nearest);
             all.behind = all.behind || f.behind;
         }
+        all.orbit = hypotf(g_cam_pos[0] - g_car_pos[0], g_cam_pos[2] - g_car_pos[2]);
         return all;
     }
 };
 
 // Every body of the garage car and every kind of the collection, at 4:3
-// and at 16:9.
+// and at 16:9: in the garage whole and about as big as the garage car; on
+// the Car page whole between the title's letters and the option rows.
 TEST_F(OrbitFraming, EveryVehicleIsSeenWholeAndAboveTheCarPageRows) {
+    const int title_last_row = car_title_last_row();
+    // The title's letters end on row 15 and their shadow on row 16.
+    EXPECT_EQ(title_last_row, 16);
     for (int w : {640, 854}) {
         canvas_set_projection(w, 480);
+        drive_vehicle(-1);
+        const float garage_car = one_turn(PAGE_GARAGE).size;
         for (int k = -4; k < (int)VEHICLE_KIND_COUNT; k++) {
             testing::Message what;
             what << "canvas " << g_canvas_w << ", ";
             if (k < 0) what << "garage body " << k + 4;
             else what << VEHICLE_NAMES[k];
             SCOPED_TRACE(what);
-            const GarageCarStyle kept = g_car_look;
-            if (k < 0) g_car_look.body = k + 4;
-            drive_vehicle(k < 0 ? -1 : k);
-            g_car_look = kept;
+            drive_body_or_vehicle(k);
             const Frame garage = one_turn(PAGE_GARAGE);
             EXPECT_FALSE(garage.behind);
             EXPECT_GE(garage.left, 0.0f);
@@ -141,27 +172,29 @@ TEST_F(OrbitFraming, EveryVehicleIsSeenWholeAndAboveTheCarPageRows) {
             EXPECT_LE(garage.bottom, (float)CANVAS_H);
             // Never nearer the body than the garage car's longest body is.
             EXPECT_GT(garage.nearest, 4.4f);
+            EXPECT_GE(garage.size, 0.8f * garage_car);
+            EXPECT_LE(garage.size, 1.25f * garage_car);
             const Frame car_page = one_turn(PAGE_CAR);
             EXPECT_FALSE(car_page.behind);
-            EXPECT_GE(car_page.top, 0.0f);
+            EXPECT_GE(car_page.top, (float)(title_last_row + 1));
             EXPECT_LE(car_page.bottom, (float)CAR_PAGE_DIM_ROW);
         }
     }
 }
 
-// The garage cars keep the view they had; the big kinds back away.
+// The garage cars keep the view they had (The Fin backs away for its
+// length); the big kinds back away, and a tall one farther on the Car page
+// only, each seen from the garage car's angle.
 TEST_F(OrbitFraming, TheOrbitFollowsTheVehiclesSize) {
     g_page = PAGE_GARAGE;
     auto orbit = [this]() {
         frame(0.05f);
         return hypotf(g_cam_pos[0] - g_car_pos[0], g_cam_pos[2] - g_car_pos[2]);
     };
-    for (int body = 0; body < 3; body++) {
-        const GarageCarStyle kept = g_car_look;
-        g_car_look.body = body;
-        drive_vehicle(-1);
-        g_car_look = kept;
-        EXPECT_NEAR(orbit(), 7.2f, 1e-3f) << "body " << body;
+    for (int body = 0; body < 4; body++) {
+        drive_body_or_vehicle(body - 4);
+        EXPECT_NEAR(orbit(), body < 3 ? 7.2f : 2.7f * 2.75f, 1e-3f) << "body " << body;
+        EXPECT_NEAR(g_cam_pos[1] - g_car_pos[1], 2.0f, 1e-3f) << "body " << body;
     }
     drive_vehicle(VEHICLE_SEDAN);
     EXPECT_NEAR(orbit(), 7.2f, 1e-3f);
@@ -170,25 +203,36 @@ TEST_F(OrbitFraming, TheOrbitFollowsTheVehiclesSize) {
         drive_vehicle(k);
         const float d = orbit();
         EXPECT_GT(d, last + 1.0f) << VEHICLE_NAMES[k];
+        EXPECT_NEAR((g_cam_pos[1] - g_car_pos[1]) / d, 2.0f / 7.2f, 1e-3f) << VEHICLE_NAMES[k];
         last = d;
     }
+    drive_vehicle(VEHICLE_ICE_CREAM_TRUCK);
+    const float garage = orbit();
+    g_page = PAGE_CAR;
+    const float car_page = orbit();
+    EXPECT_GT(car_page, garage + 1.0f);
+    EXPECT_NEAR((g_cam_pos[1] - g_car_pos[1]) / car_page, 2.0f / 7.2f, 1e-3f);
 }
 
-// Not a test: the closest the turning view comes to the big kinds' bodies,
-// and where they fall on the canvas, for a before-and-after comparison. Run
-// with --gtest_also_run_disabled_tests --gtest_filter='*Figures*'.
+// Not a test: for each vehicle, the orbit in the garage and on the Car page,
+// the closest the garage view comes to the body, the body's size on the
+// canvas against the garage car's and where it falls, for a before-and-after
+// comparison. Run with --gtest_also_run_disabled_tests
+// --gtest_filter='*Figures*'.
 TEST_F(OrbitFraming, DISABLED_FiguresOfTheOrbit) {
     for (int w : {640, 854}) {
         canvas_set_projection(w, 480);
-        for (int k : {-1, (int)VEHICLE_SEDAN, (int)VEHICLE_BOX_TRUCK, (int)VEHICLE_RV, (int)VEHICLE_BUS,
-                      (int)VEHICLE_FIRE_ENGINE}) {
-            drive_vehicle(k);
+        drive_vehicle(-1);
+        const float garage_car = one_turn(PAGE_GARAGE).size;
+        for (int k = -4; k < (int)VEHICLE_KIND_COUNT; k++) {
+            drive_body_or_vehicle(k);
             const Frame garage = one_turn(PAGE_GARAGE);
             const Frame car_page = one_turn(PAGE_CAR);
-            printf("canvas %d, %-12s: closest %5.2f to the body; garage view columns %4.0f..%4.0f rows %4.0f..%4.0f; "
-                   "Car page rows %4.0f..%4.0f\n",
-                   g_canvas_w, k < 0 ? "garage car" : VEHICLE_NAMES[k], garage.nearest, garage.left, garage.right,
-                   garage.top, garage.bottom, car_page.top, car_page.bottom);
+            printf("canvas %d, %-15s: garage orbit %5.2f, closest %5.2f, size %4.2f of the garage car, columns "
+                   "%4.0f..%4.0f rows %4.0f..%4.0f; Car page orbit %5.2f, rows %4.0f..%4.0f\n",
+                   g_canvas_w, k < 0 ? CAR_BODY_NAMES[k + 4] : VEHICLE_NAMES[k], garage.orbit, garage.nearest,
+                   garage.size / garage_car, garage.left, garage.right, garage.top, garage.bottom, car_page.orbit,
+                   car_page.top, car_page.bottom);
         }
     }
 }
