@@ -5,6 +5,7 @@
 #include "world/kind_properties.h"
 #include "world/overpass.h"
 #include "world/place_rng.h"
+#include "world/road_clear.h"
 #include "world/size_jitter.h"
 #include "world/terrain.h"
 
@@ -58,6 +59,7 @@ WorldObject *chunk_object_add(Chunk *chunk, int kind, float x, float z, float he
     }
     const Model *M = &g_model_variants[kind][v];
     float h = s * M->radius;
+    if (g_keep_off_roads && object_reaches_road(kind, M, x, z, heading, s)) return nullptr;
 
     if (kind != STORE) {
         for (int i = 0; i < g_chunk_site_count && i < CHUNK_SITES_MAX; i++) {
