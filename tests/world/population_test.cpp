@@ -192,9 +192,10 @@ TEST_F(PopulationTest, InvariantsOfEveryChunk) {
 }
 
 // Every lit crossing inside a chunk gets its four lights at the corners:
-// variant 0 facing the north-south road, variant 1 the east-west road.
+// variant 0 facing the north-south road, variant 1 the east-west road; a
+// corner that a slanting road runs over stays empty.
 TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
-    int crossings = 0;
+    int crossings = 0, slanted = 0;
     each_chunk([&](const Chunk &c) {
         float x0 = 64.0f * (float)c.cx, z0 = 64.0f * (float)c.cz;
         int32_t i0 = (int32_t)floorf(x0 / 1536.0f + 0.5f), j0 = (int32_t)floorf(z0 / 1024.0f + 0.5f);
@@ -221,7 +222,10 @@ TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
                         EXPECT_EQ(o.y, terrain_height(o.x, o.z));
                         EXPECT_EQ(o.scale, 1.0f);
                     }
-                    EXPECT_EQ(found, 1) << "crossing " << i << "," << j;
+                    // A road crossing at a slant runs over the corner: no light there.
+                    const bool on_road = road_nearest(nullptr, ROAD_FLAG_STREETS, w[0], w[1]) < 4.4f + 0.25f;
+                    EXPECT_EQ(found, on_road ? 0 : 1) << "crossing " << i << "," << j;
+                    slanted += on_road;
                 }
             }
         for (int k = 0; k < c.object_count; k++)
@@ -230,6 +234,7 @@ TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
             }
     });
     EXPECT_GT(crossings, 0);
+    EXPECT_LT(slanted, 4 * crossings) << "most corners are clear of the roads";
 }
 
 TEST_F(PopulationTest, RampsAndBridgesFollowTheirRows) {
