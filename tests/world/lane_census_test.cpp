@@ -6,6 +6,7 @@
 #include "models/kind_names.h"
 #include "world/lane_census.h"
 #include "world/living_fixture.h"
+#include "world/place_rng.h"
 
 namespace {
 
@@ -47,4 +48,69 @@ TEST_F(LaneCensusTest, NothingSolidInTheLanesOnFourSeeds) {
 TEST_F(LaneCensusTest, NothingSolidInTheLanesAroundTheBoatOverpass) {
     const std::vector<LaneCensusHit> hits = lane_census(4600.0f, -3000.0f, 1000.0f);
     EXPECT_EQ(hits.size(), 0u) << census_text(hits);
+}
+
+namespace {
+
+struct KeptObject {
+    int kind, variant;
+    float x, z, heading, scale;
+};
+
+struct KeptChunk {
+    const char *what;
+    int32_t cx, cz;
+    uint32_t rng_after;   // the placement state once the chunk is done
+    int count;
+    KeptObject objects[10];
+};
+
+// Seed 777 chunks that lost pieces to the roads, with what they kept, as
+// they were before (less the pieces): the farmstead on road 1 (its barn,
+// two hay bales, a pen fence and a dog went), the overpass of east-west
+// road -3 (the boat across road 3), and a town crossing (the car parked
+// across a street).
+const KeptChunk KEPT[] = {
+    {"farmstead", 23, -32, 0xd90deef5u, 4,
+     {{KIND_SILO, 30, 1484.1210f, -2026.5378f, 2.5661f, 1.0f},
+      {KIND_TREE, 31, 1513.8423f, -2022.8135f, 4.5171f, 1.2951f},
+      {KIND_FENCE, 0, 1482.1335f, -1998.1798f, -0.1691f, 1.0f},
+      {KIND_HAY_BALE, 0, 1513.4144f, -2017.0690f, 4.2611f, 1.0f}}},
+    {"overpass", 71, -49, 0xa7a94e36u, 1, {{KIND_BOAT, 0, 4570.1890f, -3092.3711f, -0.2013f, 1.0f}}},
+    {"town crossing", -11, 12, 0xf6a7c88eu, 9,
+     {{KIND_STREET_LAMP, 0, -701.2377f, 812.6924f, 0.0f, 1.0f},
+      {KIND_TREE, 25, -685.9247f, 801.0665f, 5.7005f, 0.9064f},
+      {KIND_STREET_LAMP, 0, -664.7563f, 775.5157f, 1.5708f, 1.0f},
+      {KIND_BUILDING, 37, -698.5246f, 784.0828f, 0.0f, 1.0f},
+      {KIND_BILLBOARD, 2, -644.0225f, 808.2006f, -1.5708f, 1.0f},
+      {KIND_STREET_LAMP, 0, -665.0591f, 826.6120f, 1.5708f, 1.0f},
+      {KIND_TREE, 12, -694.9948f, 811.7528f, 0.0f, 1.0984f},
+      {KIND_PLANTER, 1, -666.7905f, 770.4719f, 1.5708f, 1.0f},
+      {PARKED_CAR, 1, -642.0261f, 813.6605f, 1.5708f, 1.0f}}},
+};
+
+}  // namespace
+
+// A piece left out still takes every draw it took, so the rest of its chunk
+// stands where it stood and the placement state ends where it ended.
+TEST_F(LaneCensusTest, PiecesKeptOffTheRoadsMoveNothingElse) {
+    static Chunk c;
+    for (const KeptChunk &k : KEPT) {
+        SCOPED_TRACE(k.what);
+        chunk_generate(&c, k.cx, k.cz);
+        EXPECT_EQ(g_place_rng, k.rng_after);
+        ASSERT_EQ(c.object_count, k.count);
+        for (int i = 0; i < k.count; i++) {
+            const WorldObject &o = c.objects[i];
+            const KeptObject &w = k.objects[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(o.kind, w.kind);
+            EXPECT_EQ(o.variant, w.variant);
+            EXPECT_NEAR(o.x, w.x, 1e-3f);
+            EXPECT_NEAR(o.z, w.z, 1e-3f);
+            EXPECT_NEAR(o.heading, w.heading, 1e-3f);
+            EXPECT_NEAR(o.scale, w.scale, 1e-3f);
+            EXPECT_EQ(o.id, chunk_object_id(k.cx, k.cz, i));
+        }
+    }
 }
