@@ -59,7 +59,6 @@ WorldObject *chunk_object_add(Chunk *chunk, int kind, float x, float z, float he
     }
     const Model *M = &g_model_variants[kind][v];
     float h = s * M->radius;
-    if (g_keep_off_roads && object_reaches_road(kind, M, x, z, heading, s)) return nullptr;
 
     if (kind != STORE) {
         for (int i = 0; i < g_chunk_site_count && i < CHUNK_SITES_MAX; i++) {
@@ -99,7 +98,11 @@ WorldObject *chunk_object_add(Chunk *chunk, int kind, float x, float z, float he
         g = ground_min_corners(g, x, z, 0.6f * h);
     }
     o->y = y_offset + g;
-    o->present = gone_id_listed(o->id) ? 0 : 1;
+    // A piece that would stand in a road's traffic is kept as an absent
+    // record, like a smashed one: it is neither drawn nor met, and the
+    // chunk's other objects keep their indices, ids, spacing and room.
+    const bool off_road = g_keep_off_roads && object_reaches_road(kind, M, x, z, heading, s);
+    o->present = off_road || gone_id_listed(o->id) ? 0 : 1;
     return o;
 }
 

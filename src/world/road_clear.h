@@ -7,10 +7,11 @@
 
 #include "models/model.h"
 
-// While set, chunk_object_add refuses an object whose shape would reach a
-// road (after its variant is drawn, so the draws stay as they were). Set by
-// the placements measured from one road: the farmstead and the road-side
-// rows of the scenery.
+// While set, chunk_object_add adds an object whose shape would reach a
+// road as absent (present 0), so that it takes the draws, the index and the
+// room it took before and nothing else in the chunk changes. Set by the
+// placements measured from one road or crossing: the farmstead, the
+// road-side rows of the scenery and the traffic lights.
 extern uint8_t g_keep_off_roads;
 
 // True when variant M of `kind`, turned by heading and scaled by s at
