@@ -38,7 +38,7 @@ bool object_reaches_road(int kind, const Model *M, float x, float z, float headi
         return false;
     }
     // The box turned as the collision test turns it: local (a, b) lies at
-    // (x + c a + s b, z − s a + c b).
+    // (x + a cos + b sin, z − a sin + b cos) of the heading.
     const Footprint f = model_footprint(M);
     const float c = cosf(heading), sn = sinf(heading);
     const float corner[4][2] = {
