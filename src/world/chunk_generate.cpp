@@ -15,6 +15,7 @@
 #include "world/object_add.h"
 #include "world/overpass.h"
 #include "world/place_rng.h"
+#include "world/road_clear.h"
 #include "world/road_lines.h"
 #include "world/road_point.h"
 #include "world/store_sites.h"
@@ -109,10 +110,14 @@ void traffic_lights_step(const PopulationContext &c) {
             for (const SignalPlace &sp : SIGNAL_PLACES) {
                 float lx = sp.side > 0.0f ? x + off + sp.extra : x - (off + sp.extra);
                 float lz = z + sp.dz;
+                // The offsets are square to the axes; where a road crosses
+                // at a slant they can put a light into its lanes.
                 g_no_spacing = 1;
+                g_keep_off_roads = 1;
                 forced_variant_set(sp.variant);
                 WorldObject *o = chunk_object_add(c.chunk, KIND_TRAFFIC_LIGHT, lx, lz, sp.heading, 1.0f, 0.0f);
                 g_no_spacing = 0;
+                g_keep_off_roads = 0;
                 if (o) o->y = terrain_height(lx, lz);
             }
         }

@@ -5,6 +5,7 @@
 #include "world/kind_properties.h"
 #include "world/overpass.h"
 #include "world/place_rng.h"
+#include "world/road_clear.h"
 #include "world/size_jitter.h"
 #include "world/terrain.h"
 
@@ -97,7 +98,11 @@ WorldObject *chunk_object_add(Chunk *chunk, int kind, float x, float z, float he
         g = ground_min_corners(g, x, z, 0.6f * h);
     }
     o->y = y_offset + g;
-    o->present = gone_id_listed(o->id) ? 0 : 1;
+    // A piece that would stand in a road's traffic is kept as an absent
+    // record, like a smashed one: it is neither drawn nor met, and the
+    // chunk's other objects keep their indices, ids, spacing and room.
+    const bool off_road = g_keep_off_roads && object_reaches_road(kind, M, x, z, heading, s);
+    o->present = off_road || gone_id_listed(o->id) ? 0 : 1;
     return o;
 }
 

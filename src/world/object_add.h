@@ -17,7 +17,8 @@ extern StoreSite g_chunk_sites[CHUNK_SITES_MAX];
 extern int32_t g_chunk_site_count;
 
 // The new object, or null when refused (full chunk, no variants, too close
-// to a store site or to another object). Reads and clears the one-shot
+// to a store site or to another object). While g_keep_off_roads is set, an
+// object that would reach a road is added absent. Reads and clears the one-shot
 // forced variant; draws the variant from g_place_rng when none is forced.
 WorldObject *chunk_object_add(Chunk *chunk, int kind, float x, float z, float heading, float scale,
                               float y_offset);

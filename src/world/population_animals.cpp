@@ -18,6 +18,7 @@
 #include "world/hash.h"
 #include "world/object_add.h"
 #include "world/place_rng.h"
+#include "world/road_clear.h"
 #include "world/road_lines.h"
 #include "world/road_point.h"
 
@@ -90,8 +91,9 @@ void field_fences(const PopulationContext &c) {
 }
 
 // The farmstead beside the road: barn, silos, house, hay bales, a fenced
-// paddock with animals, dogs and a cat.
-void farmstead(const PopulationContext &c) {
+// paddock with animals, dogs and a cat. It is measured from the one road
+// nearest the chunk centre, so every piece is kept off the others.
+void farmstead_pieces(const PopulationContext &c) {
     RoadHit hit;
     float dist = road_nearest(&hit, ROAD_FLAG_STREETS, c.xc, c.zc);
     if (!(dist <= 50.0f)) return;
@@ -196,6 +198,12 @@ void farmstead(const PopulationContext &c) {
         float z = p[2] + (4.0f * u3 - 14.0f) * dz + (4.0f * u4 + 18.0f) * nz;
         object_place_on_land(ch, KIND_CAT, -1, x, z, TWO_PI_DRAW * u5, 1.6f + 0.8f * u6);
     }
+}
+
+void farmstead(const PopulationContext &c) {
+    g_keep_off_roads = 1;
+    farmstead_pieces(c);
+    g_keep_off_roads = 0;
 }
 
 void farm_herd(const PopulationContext &c) {

@@ -11,6 +11,7 @@
 #include "world/object_add.h"
 #include "world/overpass.h"
 #include "world/place_rng.h"
+#include "world/road_clear.h"
 #include "world/road_lines.h"
 #include "world/road_point.h"
 #include "world/size_jitter.h"
@@ -110,7 +111,11 @@ void scatter_attempt(const PopulationContext &c, uint32_t total, int32_t distric
             g_settings[SETTING_FORCED_VARIANT] = (int32_t)((state & 15u) | (uint32_t)district_base);
         }
     }
+    // A road-side row is measured from the road nearest the attempt's
+    // point; the piece is kept off every other road and deck as well.
+    g_keep_off_roads = row->road_side;
     chunk_object_add(c.chunk, kind, x, z, heading, scale, 0.0f);
+    g_keep_off_roads = 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "world/overpass.h"
 #include "world/population.h"
 #include "world/road_lines.h"
+#include "world/road_clear.h"
 #include "world/road_nearest.h"
 #include "world/size_jitter.h"
 #include "world/store_sites.h"
@@ -95,7 +96,7 @@ TEST_F(PopulationTest, SeedChangesThePopulationButNotTheIds) {
 }
 
 TEST_F(PopulationTest, InvariantsOfEveryChunk) {
-    int stores = 0, lights = 0, umbrellas = 0, saucers = 0, chests = 0, prizes = 0, giants = 0;
+    int stores = 0, lights = 0, umbrellas = 0, saucers = 0, chests = 0, prizes = 0, giants = 0, absent = 0;
     int n = each_chunk([&](const Chunk &c) {
         ASSERT_LE(c.object_count, CHUNK_MAX_OBJECTS);
         EXPECT_EQ(c.ready, 1);
@@ -110,7 +111,12 @@ TEST_F(PopulationTest, InvariantsOfEveryChunk) {
             EXPECT_EQ(o.id, chunk_object_id(c.cx, c.cz, i));
             EXPECT_LT(o.variant, g_model_variant_count[o.kind]);
             EXPECT_EQ(o.hit_flash, 0.0f);
-            EXPECT_EQ(o.present, 1);
+            // With no gone ids, only a piece that would stand in a road's
+            // traffic is absent.
+            if (!o.present) {
+                absent++;
+                EXPECT_TRUE(object_reaches_road(o.kind, kind_model(o.kind, o.variant), o.x, o.z, o.heading, o.scale));
+            }
             if (o.kind == KIND_RAMP) {
                 EXPECT_FALSE(abs(c.cx) <= 2 && abs(c.cz) <= 2);
             }
@@ -188,13 +194,15 @@ TEST_F(PopulationTest, InvariantsOfEveryChunk) {
     EXPECT_GT(chests, 0);
     EXPECT_GT(prizes, 0);
     EXPECT_GT(lights, 0);
+    EXPECT_LT(absent, n / 10) << "a few pieces in a road's traffic";
     (void)giants;
 }
 
 // Every lit crossing inside a chunk gets its four lights at the corners:
-// variant 0 facing the north-south road, variant 1 the east-west road.
+// variant 0 facing the north-south road, variant 1 the east-west road; the
+// light of a corner that a slanting road runs over is absent.
 TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
-    int crossings = 0;
+    int crossings = 0, slanted = 0;
     each_chunk([&](const Chunk &c) {
         float x0 = 64.0f * (float)c.cx, z0 = 64.0f * (float)c.cz;
         int32_t i0 = (int32_t)floorf(x0 / 1536.0f + 0.5f), j0 = (int32_t)floorf(z0 / 1024.0f + 0.5f);
@@ -212,6 +220,9 @@ TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
                 };
                 for (auto &w : want) {
                     int found = 0;
+                    // A road crossing at a slant runs over the corner: the
+                    // light there is absent.
+                    const bool on_road = road_nearest(nullptr, ROAD_FLAG_STREETS, w[0], w[1]) < 4.4f + 0.25f;
                     for (int k = 0; k < c.object_count; k++) {
                         const WorldObject &o = c.objects[k];
                         if (o.kind != KIND_TRAFFIC_LIGHT || o.x != w[0] || o.z != w[1]) continue;
@@ -220,8 +231,10 @@ TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
                         EXPECT_EQ(o.variant, (int)w[3]);
                         EXPECT_EQ(o.y, terrain_height(o.x, o.z));
                         EXPECT_EQ(o.scale, 1.0f);
+                        EXPECT_EQ(o.present, on_road ? 0 : 1);
                     }
                     EXPECT_EQ(found, 1) << "crossing " << i << "," << j;
+                    slanted += on_road;
                 }
             }
         for (int k = 0; k < c.object_count; k++)
@@ -230,6 +243,7 @@ TEST_F(PopulationTest, TrafficLightsStandAtTheirCorners) {
             }
     });
     EXPECT_GT(crossings, 0);
+    EXPECT_LT(slanted, 4 * crossings) << "most corners are clear of the roads";
 }
 
 TEST_F(PopulationTest, RampsAndBridgesFollowTheirRows) {
