@@ -64,7 +64,7 @@ bool rocket_hit() {
         g_score += SAUCER_ROCKET_SCORE;
         snprintf(g_toast_corner, sizeof g_toast_corner, "+%d", SAUCER_ROCKET_SCORE);
         g_toast_corner_time = 1.2f;
-        if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) {
+        if (saucer_holds_car()) {
             g_car_vspeed = 0.0f;
             g_car_airborne = 1;
             g_soft_landing = 1;
@@ -249,7 +249,7 @@ void saucer_step(float dt) {
     if (g_saucer_state != SAUCER_NONE) g_saucer_timer += dt;
 
     const uint8_t key = action_key_held(KEY_LSHIFT) ? 1 : 0;
-    const bool held_by_saucer = g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY;
+    const bool held_by_saucer = saucer_holds_car();
     const bool escape = key && !g_saucer_key_prev && held_by_saucer;
     g_saucer_key_prev = key;
 
@@ -264,11 +264,11 @@ void saucer_step(float dt) {
     default: break;
     }
 
-    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) beam_particles(dt);
+    if (saucer_holds_car()) beam_particles(dt);
 }
 
 void saucer_let_go() {
-    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) state_set(SAUCER_LEAVE);
+    if (saucer_holds_car()) state_set(SAUCER_LEAVE);
 }
 
 void saucer_event_end() {
