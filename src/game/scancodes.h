@@ -33,5 +33,9 @@ enum : uint16_t {
     KEY_LSHIFT = SDL_SCANCODE_LSHIFT,
     KEY_RSHIFT = SDL_SCANCODE_RSHIFT,
 };
+// One byte per scancode in SDL's keyboard state and in the virtual keys.
+constexpr int SCANCODE_COUNT = SDL_NUM_SCANCODES;
+
 static_assert(KEY_UP == 82 && KEY_DOWN == 81 && KEY_LSHIFT == 225 && KEY_RSHIFT == 229 && KEY_SPACE == 44,
               "the saved bindings hold these numbers");
+static_assert(SCANCODE_COUNT == 512, "the keyboard state has 512 bytes");

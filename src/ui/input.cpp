@@ -23,13 +23,13 @@ const int32_t OLD_PAD_BUTTONS[ACTION_COUNT] = {1, 0, 3, 2, 9, 10, 4, 6, 100, 101
 
 int32_t g_pad_buttons[ACTION_COUNT] = {1, 0, 3, 2, 9, 100, 4, 6, 101, 10, 5, 102};
 int32_t g_action_keys[ACTION_COUNT];
-uint8_t g_virtual_keys[512];
+uint8_t g_virtual_keys[SCANCODE_COUNT];
 int16_t g_pad_stick_x;
 PadState g_pad_state;
 const uint8_t *g_key_state = nullptr;
 
 static bool key_down(int sc) {
-    if (sc <= 0 || sc >= 512 || !g_key_state) return false;
+    if (sc <= 0 || sc >= SCANCODE_COUNT || !g_key_state) return false;
     return g_key_state[sc] != 0;
 }
 
@@ -49,7 +49,7 @@ bool key_is_default_for(uint16_t k, int a) {
 }
 
 int action_key_held(uint16_t c) {
-    if (c < 512 && g_virtual_keys[c]) return 1;
+    if (c < SCANCODE_COUNT && g_virtual_keys[c]) return 1;
     if (g_page != PAGE_DRIVING) return key_down(c) ? 1 : 0;
     if (c == KEY_LSHIFT && g_action_keys[ACTION_HANDBRAKE] == 0 && key_down(KEY_RSHIFT)) return 1;
     if ((c == KEY_UP || c == KEY_W) && key_down(g_action_keys[ACTION_GAS])) return 1;
@@ -78,7 +78,7 @@ int pad_button_held(int32_t code) {
 }
 
 void pad_poll() {
-    for (int i = 0; i < 512; i++) g_virtual_keys[i] = 0;
+    for (int i = 0; i < SCANCODE_COUNT; i++) g_virtual_keys[i] = 0;
     if (!g_pad_state.present) return;
     g_pad_stick_x = g_pad_state.axes[0];
     g_virtual_keys[KEY_UP] = pad_button(11);
