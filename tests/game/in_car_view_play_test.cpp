@@ -28,7 +28,19 @@ void point_on_car(const float pos[3], float h, float p, float r, float side, flo
     }
 }
 
-class InCarPlay : public PlayTest, public ::testing::WithParamInterface<int> {};
+class InCarPlay : public PlayTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        views_kept.keep(g_view_chase);
+        views_kept.keep(g_view_hood);
+    }
+    void TearDown() override {
+        views_kept.restore();
+        PlayTest::TearDown();
+    }
+    StateKeeper views_kept;
+};
 
 TEST_P(InCarPlay, TheEyeSitsInTheSeatOfATurnedCar) {
     const float dt = 1.0f / (float)GetParam();

@@ -243,6 +243,7 @@ TEST_F(Pages, StorePageTextsStayInsideTheirPanels) {
 
 #include <vector>
 
+#include "support/state_keeper.h"
 #include "ui/input.h"
 #include "ui/key_learning.h"
 
@@ -277,8 +278,11 @@ const DefaultKeyRow DEFAULT_KEY_ROWS[] = {
 // that action's default key, and the default is the key the label names.
 TEST_F(Pages, ControlsRowsShowTheLabelOfEachDefaultKey) {
     ASSERT_EQ(sizeof DEFAULT_KEY_ROWS / sizeof DEFAULT_KEY_ROWS[0], (size_t)ACTION_COUNT);
-    int32_t kept_keys[ACTION_COUNT];
-    memcpy(kept_keys, g_action_keys, sizeof kept_keys);
+    StateKeeper kept;
+    kept.keep(g_action_keys);
+    kept.keep(g_learning);
+    kept.keep(g_learn_waiting);
+    kept.keep(g_controls_cursor);
     memset(g_action_keys, 0, sizeof g_action_keys);
     g_learning = 0;
     g_learn_waiting = 0;
@@ -308,7 +312,7 @@ TEST_F(Pages, ControlsRowsShowTheLabelOfEachDefaultKey) {
         EXPECT_GT(ink, 0);
         EXPECT_EQ(differ, 0) << "the Key column does not read \"" << r.label << "\"";
     }
-    memcpy(g_action_keys, kept_keys, sizeof kept_keys);
+    kept.restore();
     g_overlay_dimmed = 0;
     g_page = PAGE_GARAGE;
 }
