@@ -9,13 +9,11 @@
 #include "game/game_random.h"
 #include "game/game_services.h"
 #include "game/game_state.h"
+#include "game/scancodes.h"
 #include "game/tuning.h"
 #include "models/rng.h"
 #include "ui/input.h"
 #include "world/clamp.h"
-
-enum : uint16_t { SC_D = 7, SC_A = 4, SC_S = 22, SC_W = 26, SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81,
-                  SC_UP = 82, SC_LSHIFT = 225 };
 
 void drive_input_read(DriveInput *in) {
     if (g_test_env_cache[TEST_ENV_GAS] == -1) {
@@ -23,13 +21,13 @@ void drive_input_read(DriveInput *in) {
         g_test_env_cache[TEST_ENV_GAS] = s ? (int32_t)strtol(s, nullptr, 10) : 0;
     }
     if (g_test_env_cache[TEST_ENV_GAS] >= 1) g_test_env_cache[TEST_ENV_GAS] -= 1;
-    if (action_key_held(SC_UP) || action_key_held(SC_W)) in->gas = 1.0f;
+    if (action_key_held(KEY_UP) || action_key_held(KEY_W)) in->gas = 1.0f;
     else in->gas = g_test_env_cache[TEST_ENV_GAS] > 0 ? 1.0f : 0.0f;
-    in->brake = (action_key_held(SC_DOWN) || action_key_held(SC_S)) ? 1.0f : 0.0f;
-    const float right = (action_key_held(SC_RIGHT) || action_key_held(SC_D)) ? 1.0f : 0.0f;
-    const float left = (action_key_held(SC_LEFT) || action_key_held(SC_A)) ? 1.0f : 0.0f;
+    in->brake = (action_key_held(KEY_DOWN) || action_key_held(KEY_S)) ? 1.0f : 0.0f;
+    const float right = (action_key_held(KEY_RIGHT) || action_key_held(KEY_D)) ? 1.0f : 0.0f;
+    const float left = (action_key_held(KEY_LEFT) || action_key_held(KEY_A)) ? 1.0f : 0.0f;
     in->steer = right - left;
-    in->handbrake = action_key_held(SC_LSHIFT) ? 1 : 0;
+    in->handbrake = action_key_held(KEY_LSHIFT) ? 1 : 0;
 }
 
 float power_curve_factor(int curve, float r) {

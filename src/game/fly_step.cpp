@@ -8,6 +8,7 @@
 #include "game/flying.h"
 #include "game/game_state.h"
 #include "game/player_car.h"
+#include "game/scancodes.h"
 #include "models/rng.h"
 #include "ui/input.h"
 #include "ui/ui_services.h"
@@ -17,8 +18,6 @@
 #include "world/terrain.h"
 
 namespace {
-
-constexpr uint16_t KEY_UP_ARROW = 82, KEY_DOWN_ARROW = 81, KEY_CLIMB = 26, KEY_SINK = 22;
 
 float factor_min(float k, float dt) { return fminf(k * dt, 1.0f); }
 
@@ -49,8 +48,8 @@ void downwash_emit(float dt) {
 }  // namespace
 
 void fly_step(float dt, float steer) {
-    float pitch_in = (float)action_key_held(KEY_UP_ARROW) - (float)action_key_held(KEY_DOWN_ARROW);
-    const float climb_in = (float)action_key_held(KEY_CLIMB) - (float)action_key_held(KEY_SINK);
+    float pitch_in = (float)action_key_held(KEY_UP) - (float)action_key_held(KEY_DOWN);
+    const float climb_in = (float)action_key_held(KEY_W) - (float)action_key_held(KEY_S);
     // Cruise holds the tip that gives its speed.
     if (pitch_in == 0.0f && g_cruise_on) pitch_in = clampf(g_cruise_speed / FLY_TOP_SPEED, -1.0f, 1.0f);
 

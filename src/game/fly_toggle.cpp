@@ -22,7 +22,7 @@ void take_off() {
 
 void fly_toggle() {
     if (g_car_wrecked) return;
-    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) {
+    if (saucer_holds_car()) {
         g_saucer_timer = 0.0f;
         g_saucer_state = SAUCER_LEAVE;
         g_flying = 1;

@@ -12,13 +12,13 @@
 #include "game/game_services.h"
 #include "game/game_state.h"
 #include "game/player_car.h"
+#include "game/scancodes.h"
 #include "game/screen_weather.h"
 #include "models/model.h"
 #include "ui/input.h"
 #include "ui/pages.h"
 #include "ui/ui_services.h"
 
-constexpr uint16_t KEY_HANDBRAKE = 225;   // Left Shift, the Handbrake action's default key
 constexpr int BIRD_MODELS_NEEDED = 24;
 
 static void driving_page_step(float dt) {
@@ -38,7 +38,7 @@ static void driving_page_step(float dt) {
 
     if (g_test_env_cache[TEST_ENV_HAND] == -1) g_test_env_cache[TEST_ENV_HAND] = getenv("VK_HAND") ? 1 : 0;
     g_handbrake_tag = (g_saucer_state != SAUCER_CARRY && !g_flying &&
-                       (action_key_held(KEY_HANDBRAKE) || g_test_env_cache[TEST_ENV_HAND] == 1))
+                       (action_key_held(KEY_LSHIFT) || g_test_env_cache[TEST_ENV_HAND] == 1))
                           ? 1
                           : 0;
     if (g_car_wrecked) g_flying = 0;

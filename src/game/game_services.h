@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/game_state.h"
 #include "models/vehicle.h"
 #include "persist/startup_reads.h"
 #include "render/scene.h"
@@ -56,14 +57,6 @@ extern int32_t g_own_pattern;
 extern int32_t g_own_pattern_colour;
 
 // --- The game's steps that other parts provide --------------------------
-enum SaucerState : int32_t {
-    SAUCER_NONE = 0,
-    SAUCER_APPROACH = 1,
-    SAUCER_BEAM = 2,
-    SAUCER_CARRY = 3,
-    SAUCER_LEAVE = 4,
-};
-
 void fly_step(float dt, float steer);
 void saucer_step(float dt);
 void birds_step(float dt);

@@ -65,7 +65,16 @@ extern float g_moon_phase;
 extern float g_snow_cover;
 
 // Saucer.
+enum SaucerState : int32_t {
+    SAUCER_NONE = 0,
+    SAUCER_APPROACH = 1,
+    SAUCER_BEAM = 2,
+    SAUCER_CARRY = 3,
+    SAUCER_LEAVE = 4,
+};
 extern int32_t g_saucer_state;
+// The saucer holds the car: its beam lifts it or it carries it.
+inline bool saucer_holds_car() { return g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY; }
 extern int32_t g_saucer_variant;
 extern float g_saucer_pos[3];
 extern float g_saucer_vel[3];

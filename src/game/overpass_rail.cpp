@@ -27,7 +27,7 @@ void overpass_rail_apply(float z_road, float deck, float old_z) {
 
 void overpass_rail_step(float old_x, float old_z) {
     const float x = g_car_pos[0], z = g_car_pos[2];
-    const int32_t j = (int32_t)floorf(z / 1024.0f + 0.5f);
+    const int32_t j = (int32_t)floorf(z / ROAD_EW_SPACING + 0.5f);
     float cross_x = 1e30f, cross_z = 0.0f;
     const float rise = overpass_rise(j, &cross_x, &cross_z, x);
     // Only near the crest of an overpass.

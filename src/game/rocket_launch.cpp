@@ -8,6 +8,7 @@
 
 #include "game/car.h"
 #include "game/game_state.h"
+#include "game/scancodes.h"
 #include "ui/input.h"
 #include "world/game_time.h"
 #include "world/rockets.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Space (the Rocket action's default key), Return, Slash and Left Ctrl.
-constexpr uint16_t ROCKET_KEYS[4] = {44, 224, 56, 40};
+constexpr uint16_t ROCKET_KEYS[4] = {KEY_SPACE, KEY_LCTRL, KEY_SLASH, KEY_RETURN};
 
 bool vk_fire_set() {
     if (g_test_env_cache[TEST_ENV_FIRE] == -1) g_test_env_cache[TEST_ENV_FIRE] = getenv("VK_FIRE") ? 1 : 0;

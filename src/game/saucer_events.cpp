@@ -7,6 +7,7 @@
 #include "game/flying.h"
 #include "game/game_state.h"
 #include "game/player_car.h"
+#include "game/scancodes.h"
 #include "models/model.h"
 #include "models/rng.h"
 #include "ui/input.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr uint16_t KEY_GAS = 82, KEY_BRAKE = 81, KEY_HANDBRAKE = 225;
-constexpr uint16_t KEY_RIGHT_ARROW = 79, KEY_D = 7, KEY_LEFT_ARROW = 80, KEY_A = 4;
 const char *const BREAK_FREE_HINT = "Handbrake or Fly Breaks Free";
 
 void corner_message(const char *text, float seconds) {
@@ -30,8 +29,8 @@ void corner_message(const char *text, float seconds) {
 
 // Right minus left, as the drive step reads the steering.
 float steer_input() {
-    const int right = action_key_held(KEY_RIGHT_ARROW) || action_key_held(KEY_D);
-    const int left = action_key_held(KEY_LEFT_ARROW) || action_key_held(KEY_A);
+    const int right = action_key_held(KEY_RIGHT) || action_key_held(KEY_D);
+    const int left = action_key_held(KEY_LEFT) || action_key_held(KEY_A);
     return (float)(right - left);
 }
 
@@ -65,7 +64,7 @@ bool rocket_hit() {
         g_score += SAUCER_ROCKET_SCORE;
         snprintf(g_toast_corner, sizeof g_toast_corner, "+%d", SAUCER_ROCKET_SCORE);
         g_toast_corner_time = 1.2f;
-        if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) {
+        if (saucer_holds_car()) {
             g_car_vspeed = 0.0f;
             g_car_airborne = 1;
             g_soft_landing = 1;
@@ -163,8 +162,8 @@ void carry_destination(float dt, float gas, float brake) {
 }
 
 void carry_step(float dt, bool escape) {
-    const float gas = (float)action_key_held(KEY_GAS);
-    const float brake = (float)action_key_held(KEY_BRAKE);
+    const float gas = (float)action_key_held(KEY_UP);
+    const float brake = (float)action_key_held(KEY_DOWN);
     carry_destination(dt, gas, brake);
     // Aimed at the destination's height over its whole way, a climb would
     // be a small part of the speed; a climb is made up over the next stretch.
@@ -249,8 +248,8 @@ void saucer_step(float dt) {
 
     if (g_saucer_state != SAUCER_NONE) g_saucer_timer += dt;
 
-    const uint8_t key = action_key_held(KEY_HANDBRAKE) ? 1 : 0;
-    const bool held_by_saucer = g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY;
+    const uint8_t key = action_key_held(KEY_LSHIFT) ? 1 : 0;
+    const bool held_by_saucer = saucer_holds_car();
     const bool escape = key && !g_saucer_key_prev && held_by_saucer;
     g_saucer_key_prev = key;
 
@@ -265,11 +264,11 @@ void saucer_step(float dt) {
     default: break;
     }
 
-    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) beam_particles(dt);
+    if (saucer_holds_car()) beam_particles(dt);
 }
 
 void saucer_let_go() {
-    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) state_set(SAUCER_LEAVE);
+    if (saucer_holds_car()) state_set(SAUCER_LEAVE);
 }
 
 void saucer_event_end() {

@@ -103,12 +103,12 @@ void scenery_object_collide(WorldObject *obj) {
 
     const float nx = contact.nx, nz = contact.nz;
     const float vn = g_car_vel[0] * nx + g_car_vel[2] * nz;
-    if (props.break_mode == 0) {
+    if (props.break_mode == BREAK_ANY_SPEED) {
         object_hit(obj, p[0] - 0.08f * g_car_vel[0], p[1], p[2] - 0.08f * g_car_vel[2], fmaxf(-0.9f * vn, 4.0f));
         car_scale_velocity(0.97f);
         return;
     }
-    if (props.break_mode == 1 && vn < -12.0f) {
+    if (props.break_mode == BREAK_FAST && vn < -12.0f) {
         object_hit(obj, p[0] - 0.08f * g_car_vel[0], p[1], p[2] - 0.08f * g_car_vel[2], fmaxf(-0.9f * vn, 4.0f));
         car_scale_velocity(0.82f);
         player_damage(2.0f - 0.08f * vn);
@@ -141,7 +141,7 @@ void scenery_collide() {
     for (int32_t dz = -1; dz <= 1; dz++) {
         for (int32_t dx = -1; dx <= 1; dx++) {
             const int32_t cx = ccx + dx, cz = ccz + dz;
-            Chunk *chunk = &g_chunks[((cz & 63) << 6) | (cx & 63)];
+            Chunk *chunk = &g_chunks[chunk_slot_index(cx, cz)];
             if (!chunk->ready || chunk->cx != cx || chunk->cz != cz) continue;
             const int n = chunk->object_count < CHUNK_MAX_OBJECTS ? chunk->object_count : CHUNK_MAX_OBJECTS;
             for (int i = 0; i < n; i++) scenery_object_collide(&chunk->objects[i]);

@@ -53,7 +53,7 @@ void bindings_load() {
         // A learned key outside the scancode range could never be pressed and
         // would index past the keyboard state: drop it.
         int32_t k = kv_get(key, 0);
-        g_action_keys[j] = (k >= 1 && k < 512) ? k : 0;
+        g_action_keys[j] = (k >= 1 && k < SCANCODE_COUNT) ? k : 0;
     }
     if (old) {
         kv_set("vk_bv", 2);

@@ -71,8 +71,8 @@ void store_stock_add_things(const Chunk *chunk) {
 
 // A chunk belongs to the store nearest to its centre.
 static bool chunk_belongs_to_visit(const Chunk *chunk) {
-    const float cx = ((float)chunk->cx + 0.5f) * 64.0f;
-    const float cz = ((float)chunk->cz + 0.5f) * 64.0f;
+    const float cx = ((float)chunk->cx + 0.5f) * (float)CHUNK_SIZE;
+    const float cz = ((float)chunk->cz + 0.5f) * (float)CHUNK_SIZE;
     StoreSite sites[STORE_SITES_ASKED];
     int n = store_sites_near(sites, STORE_SITES_ASKED, cx, cz, STORE_CHUNK_RADIUS);
     if (n > STORE_SITES_ASKED) n = STORE_SITES_ASKED;

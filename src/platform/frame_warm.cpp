@@ -227,7 +227,7 @@ static void warm_inputs_set(int inputs) {
     }
     if (inputs & WARM_OVERLAY) {
         g_overlay[0] = 0xFFFF;
-        g_overlay[1] = 0x0040;
+        g_overlay[1] = OVERLAY_SHADE;
         g_overlay[2] = 0x0000;
         g_sky_dirty = 1;
     }

@@ -56,7 +56,7 @@ static void none_found(const char *name, const char *value) { SDL_Log("test: non
 // Flying on as the fly key starts it: a carrying saucer lets go first.
 static void test_fly_start() {
     if (g_flying) return;
-    if (g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY) {
+    if (saucer_holds_car()) {
         g_saucer_state = SAUCER_LEAVE;
         g_saucer_timer = 0.0f;
     }

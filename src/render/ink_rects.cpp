@@ -6,7 +6,7 @@
 
 // An overlay pixel that can glow: anything but black and the two keys, whose
 // taps (and any linear mix of them) the neon program turns into zero.
-static bool glow_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != 0x0040; }
+static bool glow_ink(uint16_t v) { return v != 0x0000 && v != OVERLAY_CLEAR && v != OVERLAY_SHADE; }
 // An overlay pixel that the overlay program does not discard.
 static bool shown_ink(uint16_t v) { return v != OVERLAY_CLEAR; }
 

@@ -11,7 +11,7 @@
 #include "world/game_time.h"
 
 void scene_stage_saucer() {
-    if (g_saucer_state == 0) return;
+    if (g_saucer_state == SAUCER_NONE) return;
     int count = g_model_variant_count[SAUCER];
     if (count < 1 || !g_model_variants[SAUCER]) return;
     int v = g_saucer_variant;

@@ -43,7 +43,7 @@ void hud_layout(HudLayout *h) {
         snprintf(h->tags[count], sizeof h->tags[count], "Handbrake");
         h->tag_colour[count++] = 0xFAA8;
     }
-    if (g_saucer_state == 3) {
+    if (g_saucer_state == SAUCER_CARRY) {
         snprintf(h->tags[count], sizeof h->tags[count], "Saucer Has You");
         h->tag_colour[count++] = 0x7FF1;
     }

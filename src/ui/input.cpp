@@ -12,7 +12,9 @@ const char *const ACTION_NAMES[ACTION_COUNT] = {
     "Gas", "Brake", "Rocket", "Change View", "Handbrake", "Cruise",
     "Map", "Menu", "Camera Nearer", "Camera Farther", "HUD On or Off", "Fly or Land",
 };
-const uint16_t DEFAULT_KEYS[ACTION_COUNT] = {82, 81, 44, 25, 225, 57, 43, 41, 45, 46, 11, 9};
+const uint16_t DEFAULT_KEYS[ACTION_COUNT] = {
+    KEY_UP, KEY_DOWN, KEY_SPACE, KEY_V, KEY_LSHIFT, KEY_CAPSLOCK, KEY_TAB, KEY_ESCAPE, KEY_MINUS, KEY_EQUALS, KEY_H, KEY_F,
+};
 const char *const KEY_LABELS[ACTION_COUNT] = {
     "Up or W", "Down or S", "Space", "V", "Either Shift", "Caps Lock", "Tab", "Esc", "-", "=", "H", "F",
 };
@@ -21,15 +23,13 @@ const int32_t OLD_PAD_BUTTONS[ACTION_COUNT] = {1, 0, 3, 2, 9, 10, 4, 6, 100, 101
 
 int32_t g_pad_buttons[ACTION_COUNT] = {1, 0, 3, 2, 9, 100, 4, 6, 101, 10, 5, 102};
 int32_t g_action_keys[ACTION_COUNT];
-uint8_t g_virtual_keys[512];
+uint8_t g_virtual_keys[SCANCODE_COUNT];
 int16_t g_pad_stick_x;
 PadState g_pad_state;
 const uint8_t *g_key_state = nullptr;
 
-enum : uint16_t { SC_SLASH = 56, SC_LCTRL = 224, SC_LSHIFT = 225, SC_RSHIFT = 229 };
-
 static bool key_down(int sc) {
-    if (sc <= 0 || sc >= 512 || !g_key_state) return false;
+    if (sc <= 0 || sc >= SCANCODE_COUNT || !g_key_state) return false;
     return g_key_state[sc] != 0;
 }
 
@@ -44,17 +44,17 @@ bool key_is_default_for(uint16_t k, int a) {
     if (k == DEFAULT_KEYS[a]) return true;
     if (a == ACTION_GAS) return k == KEY_W;
     if (a == ACTION_BRAKE) return k == KEY_S;
-    if (a == ACTION_ROCKET) return k == KEY_RETURN || k == SC_SLASH || k == SC_LCTRL;
+    if (a == ACTION_ROCKET) return k == KEY_RETURN || k == KEY_SLASH || k == KEY_LCTRL;
     return false;
 }
 
 int action_key_held(uint16_t c) {
-    if (c < 512 && g_virtual_keys[c]) return 1;
+    if (c < SCANCODE_COUNT && g_virtual_keys[c]) return 1;
     if (g_page != PAGE_DRIVING) return key_down(c) ? 1 : 0;
-    if (c == SC_LSHIFT && g_action_keys[ACTION_HANDBRAKE] == 0 && key_down(SC_RSHIFT)) return 1;
+    if (c == KEY_LSHIFT && g_action_keys[ACTION_HANDBRAKE] == 0 && key_down(KEY_RSHIFT)) return 1;
     if ((c == KEY_UP || c == KEY_W) && key_down(g_action_keys[ACTION_GAS])) return 1;
     if ((c == KEY_DOWN || c == KEY_S) && key_down(g_action_keys[ACTION_BRAKE])) return 1;
-    if ((c == KEY_SPACE || c == KEY_RETURN || c == SC_SLASH || c == SC_LCTRL) && key_down(g_action_keys[ACTION_ROCKET]))
+    if ((c == KEY_SPACE || c == KEY_RETURN || c == KEY_SLASH || c == KEY_LCTRL) && key_down(g_action_keys[ACTION_ROCKET]))
         return 1;
     for (int a = ACTION_CHANGE_VIEW; a < ACTION_COUNT; a++)
         if (c == DEFAULT_KEYS[a] && key_down(g_action_keys[a])) return 1;
@@ -63,7 +63,7 @@ int action_key_held(uint16_t c) {
     if (a < 0 || c == DEFAULT_KEYS[a]) return 1;
     if (c == KEY_W && a == ACTION_GAS) return 1;
     if (c == KEY_S && a == ACTION_BRAKE) return 1;
-    if (a == ACTION_ROCKET && (c == KEY_RETURN || c == SC_SLASH || c == SC_LCTRL)) return 1;
+    if (a == ACTION_ROCKET && (c == KEY_RETURN || c == KEY_SLASH || c == KEY_LCTRL)) return 1;
     return 0;
 }
 
@@ -78,7 +78,7 @@ int pad_button_held(int32_t code) {
 }
 
 void pad_poll() {
-    for (int i = 0; i < 512; i++) g_virtual_keys[i] = 0;
+    for (int i = 0; i < SCANCODE_COUNT; i++) g_virtual_keys[i] = 0;
     if (!g_pad_state.present) return;
     g_pad_stick_x = g_pad_state.axes[0];
     g_virtual_keys[KEY_UP] = pad_button(11);
@@ -89,7 +89,7 @@ void pad_poll() {
         g_virtual_keys[KEY_W] = (uint8_t)pad_button_held(g_pad_buttons[ACTION_GAS]);
         g_virtual_keys[KEY_S] = (uint8_t)pad_button_held(g_pad_buttons[ACTION_BRAKE]);
         g_virtual_keys[KEY_SPACE] = (uint8_t)pad_button_held(g_pad_buttons[ACTION_ROCKET]);
-        g_virtual_keys[SC_LSHIFT] = (uint8_t)pad_button_held(g_pad_buttons[ACTION_HANDBRAKE]);
+        g_virtual_keys[KEY_LSHIFT] = (uint8_t)pad_button_held(g_pad_buttons[ACTION_HANDBRAKE]);
     }
 }
 

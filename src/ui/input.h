@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scancodes.h"
+
 enum InputAction : int {
     ACTION_GAS = 0,
     ACTION_BRAKE,
@@ -34,7 +36,7 @@ extern const int32_t OLD_PAD_BUTTONS[ACTION_COUNT];
 
 extern int32_t g_pad_buttons[ACTION_COUNT];
 extern int32_t g_action_keys[ACTION_COUNT];
-extern uint8_t g_virtual_keys[512];
+extern uint8_t g_virtual_keys[SCANCODE_COUNT];
 extern int16_t g_pad_stick_x;
 
 // The pad as the platform last read it (no pad: present 0); and the keyboard

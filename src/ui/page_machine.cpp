@@ -42,7 +42,7 @@ void view_set(int v) {
     if (v > 1) g_view_zoom = v - 2;
 }
 
-bool pause_land_row_shown() { return g_flying || g_saucer_state == 2 || g_saucer_state == 3; }
+bool pause_land_row_shown() { return g_flying || saucer_holds_car(); }
 
 int pause_row_count() { return pause_land_row_shown() ? 17 : 16; }
 
@@ -146,11 +146,11 @@ static void pause_key(uint16_t k) {
     switch (item) {
     case PAUSE_RESUME: g_page = PAGE_DRIVING; break;
     case PAUSE_LAND:
-        if (g_saucer_state == 2 || g_saucer_state == 3) {
+        if (saucer_holds_car()) {
             g_car_vspeed = 0.0f;
             g_car_airborne = 1;
             g_soft_landing = 1;
-            g_saucer_state = 4;
+            g_saucer_state = SAUCER_LEAVE;
             g_saucer_timer = 0.0f;
         } else if (g_flying) {
             fly_toggle();

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scancodes.h"
 #include "persist/collection.h"
 
 enum StorePage : int32_t {
@@ -36,9 +37,3 @@ extern int32_t g_store_row_count;
 extern float g_stock_timer;
 extern const CollectionItem *g_preview_item;
 
-// Scancodes the pages act on.
-enum : uint16_t {
-    KEY_A = 4, KEY_D = 7, KEY_F = 9, KEY_H = 11, KEY_M = 16, KEY_R = 21, KEY_S = 22, KEY_V = 25, KEY_W = 26,
-    KEY_RETURN = 40, KEY_ESCAPE = 41, KEY_BACKSPACE = 42, KEY_TAB = 43, KEY_SPACE = 44, KEY_MINUS = 45,
-    KEY_EQUALS = 46, KEY_CAPSLOCK = 57, KEY_RIGHT = 79, KEY_LEFT = 80, KEY_DOWN = 81, KEY_UP = 82,
-};

@@ -109,7 +109,7 @@ void birds_spawn(float x, float z) {
 }
 
 int perch_point_find(float out[3], float x, float z) {
-    const Chunk *ch = chunk_lookup((int32_t)floorf(x / 64.0f), (int32_t)floorf(z / 64.0f));
+    const Chunk *ch = chunk_lookup((int32_t)floorf(x / (float)CHUNK_SIZE), (int32_t)floorf(z / (float)CHUNK_SIZE));
     if (!ch) return 0;
     int n = ch->object_count > CHUNK_MAX_OBJECTS ? CHUNK_MAX_OBJECTS : ch->object_count;
     for (int attempt = 0; attempt < 6; attempt++) {

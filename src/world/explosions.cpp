@@ -64,7 +64,7 @@ void blast_objects(const float c[3], float power, float R) {
         if (dist > R) return;
         o.hit_flash = 0.15f;
         o.hp -= (1.0f - dist / R) * power * 160.0f + 10.0f;
-        if (o.hp <= 0.0f || KIND_PROPERTIES[o.kind].break_mode == 0)
+        if (o.hp <= 0.0f || KIND_PROPERTIES[o.kind].break_mode == BREAK_ANY_SPEED)
             object_hit(&o, c[0], c[1], c[2], 6.0f + 7.0f * power);
     });
 }

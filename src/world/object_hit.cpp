@@ -58,7 +58,7 @@ void object_hit(WorldObject *obj, float x, float y, float z, float force) {
     const KindProperties &kp = KIND_PROPERTIES[obj->kind];
     float R[9], P[3];
     object_pose(obj, R, P);
-    bool crumble = kp.break_mode == 2 && obj->kind != KIND_ROCK && obj->kind != KIND_BOULDER;
+    bool crumble = kp.break_mode == BREAK_CRUMBLE && obj->kind != KIND_ROCK && obj->kind != KIND_BOULDER;
     float radius = m ? m->radius : 0.0f, height = m ? m->height : 0.0f;
 
     g_color_seed = obj->id;

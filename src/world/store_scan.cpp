@@ -76,7 +76,7 @@ void store_scan_step(float dt) {
     }
     // A car in the air, or held by the saucer's beam or carry, has no forward
     // speed of its own to slow down: it can only enter standing on the ground.
-    const bool held = g_saucer_state == SAUCER_BEAM || g_saucer_state == SAUCER_CARRY;
+    const bool held = saucer_holds_car();
     if (g_car_airborne || held) return;
     float dx = g_car_pos[0] - door_x, dz = g_car_pos[2] - door_z;
     if (dx * dx + dz * dz < 9.0f * 9.0f && fabsf(g_car_speed) < 3.0f) store_open(&s);

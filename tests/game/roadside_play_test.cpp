@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint16_t KEY_W = 26, KEY_A = 4, KEY_D = 7, KEY_SPACE = 44;
 constexpr float LANE = 1.8f;
 
 class RoadsidePlay : public PlayTest {

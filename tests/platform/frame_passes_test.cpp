@@ -314,6 +314,33 @@ TEST_F(FramePasses, RealismChainGradesTheFrame) {
     expect_rgb(pixel(px, 160, 120), 0x80, 0x80, 0x80, "bit 4 skips the chain");
 }
 
+// Under Realism the glass panels are drawn on the finished picture: the
+// bloom and the grade change the scene around them but never the panels'
+// own colour, whether a panel hides what is behind it or shows it through.
+TEST_F(FramePasses, PanelsSitAboveTheRealismPicture) {
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        draw_lists_reset();
+        g_fog_rgb = 0x808080;
+        g_settings[SETTING_REALISM] = level;
+        // A bright scene face behind everything, for the bloom to spread.
+        quad_add(g_lists[LIST_OPAQUE], 0, 0, 320, 240, 0.5f, 240, 230, 220, 255);
+        // An opaque panel at the top, a half-clear one on the right.
+        quad_add(g_lists[LIST_PANELS], 120, 10, 200, 50, 0.0f, 40, 90, 160, 255);
+        quad_add(g_lists[LIST_PANELS], 200, 80, 280, 160, 0.0f, 40, 90, 160, 128);
+        auto px = frame();
+        const uint8_t *scene = pixel(px, 160, 200);
+        EXPECT_FALSE(scene[0] == 240 && scene[1] == 230 && scene[2] == 220) << "the chain ran on the scene";
+        expect_rgb(pixel(px, 160, 30), 40, 90, 160, "the opaque panel keeps its colour");
+        // The half-clear panel lies over the graded scene as it is at the
+        // mirror point on the left, as far from the centre.
+        const uint8_t *under = pixel(px, 80, 120);
+        const int want[3] = {(40 * 128 + under[0] * 127) / 255, (90 * 128 + under[1] * 127) / 255,
+                             (160 * 128 + under[2] * 127) / 255};
+        expect_rgb(pixel(px, 240, 120), want[0], want[1], want[2], "the half-clear panel over the graded scene", 2);
+    }
+}
+
 // A second GL context starts with textures of its own: the Realism copy must
 // give them storage again, whatever size the first context's had.
 TEST_F(FramePasses, RealismChainGradesTheFrameInAReplacedContext) {

@@ -238,3 +238,81 @@ TEST_F(Pages, StorePageTextsStayInsideTheirPanels) {
     g_coins = 0;
     g_page = PAGE_GARAGE;
 }
+
+#include <SDL_keyboard.h>
+
+#include <vector>
+
+#include "support/state_keeper.h"
+#include "ui/input.h"
+#include "ui/key_learning.h"
+
+namespace {
+
+// The twelve actions with their default keys, as SDL names the scancode,
+// and the label the Controls page shows for each default.
+struct DefaultKeyRow {
+    int action;
+    const char *action_name;
+    const char *key_name;
+    const char *label;
+};
+const DefaultKeyRow DEFAULT_KEY_ROWS[] = {
+    {ACTION_GAS, "Gas", "Up", "Up or W"},
+    {ACTION_BRAKE, "Brake", "Down", "Down or S"},
+    {ACTION_ROCKET, "Rocket", "Space", "Space"},
+    {ACTION_CHANGE_VIEW, "Change View", "V", "V"},
+    {ACTION_HANDBRAKE, "Handbrake", "Left Shift", "Either Shift"},
+    {ACTION_CRUISE, "Cruise", "CapsLock", "Caps Lock"},
+    {ACTION_MAP, "Map", "Tab", "Tab"},
+    {ACTION_MENU, "Menu", "Escape", "Esc"},
+    {ACTION_CAMERA_NEARER, "Camera Nearer", "-", "-"},
+    {ACTION_CAMERA_FARTHER, "Camera Farther", "=", "="},
+    {ACTION_HUD, "HUD On or Off", "H", "H"},
+    {ACTION_FLY, "Fly or Land", "F", "F"},
+};
+
+}  // namespace
+
+// With no key learned, each row of the Controls page shows the label of
+// that action's default key, and the default is the key the label names.
+TEST_F(Pages, ControlsRowsShowTheLabelOfEachDefaultKey) {
+    ASSERT_EQ(sizeof DEFAULT_KEY_ROWS / sizeof DEFAULT_KEY_ROWS[0], (size_t)ACTION_COUNT);
+    StateKeeper kept;
+    kept.keep(g_action_keys);
+    kept.keep(g_learning);
+    kept.keep(g_learn_waiting);
+    kept.keep(g_controls_cursor);
+    memset(g_action_keys, 0, sizeof g_action_keys);
+    g_learning = 0;
+    g_learn_waiting = 0;
+    g_controls_cursor = 13;   // Reset to Defaults: no action row highlighted
+    g_page = PAGE_CONTROLS;
+    page_draw();
+    std::vector<uint16_t> page(g_overlay, g_overlay + 320 * 240);
+    // The Key column drawn again with its heading and the labels alone,
+    // each on its row.
+    SetUp();
+    page_dim();
+    text_draw(g_font_small, "Key", 214, 22, UI_HINT);
+    for (const DefaultKeyRow &r : DEFAULT_KEY_ROWS) text_draw(g_font_small, r.label, 214, 34 + 11 * r.action, UI_HINT);
+    for (const DefaultKeyRow &r : DEFAULT_KEY_ROWS) {
+        SCOPED_TRACE(r.action_name);
+        EXPECT_STREQ(ACTION_NAMES[r.action], r.action_name);
+        const SDL_Scancode sc = SDL_GetScancodeFromName(r.key_name);
+        ASSERT_NE(sc, SDL_SCANCODE_UNKNOWN) << r.key_name;
+        EXPECT_EQ(DEFAULT_KEYS[r.action], (uint16_t)sc) << "the default key is " << r.key_name;
+        const int y = 34 + 11 * r.action;
+        int differ = 0, ink = 0;
+        for (int yy = y; yy < y + 11; yy++)
+            for (int x = 214; x < 320; x++) {
+                differ += page[(size_t)yy * 320 + x] != px(x, yy);
+                ink += px(x, yy) == UI_HINT;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(differ, 0) << "the Key column does not read \"" << r.label << "\"";
+    }
+    kept.restore();
+    g_overlay_dimmed = 0;
+    g_page = PAGE_GARAGE;
+}

@@ -152,6 +152,39 @@ TEST_F(Camera, ChaseThreeToHoodGlidesIntoTheSeat) {
     EXPECT_EQ(s.yaw, g_car_yaw[0]);
 }
 
+// The driver's eye rides with the car however it is turned and tilted: a
+// car turned 0.6435 from north (sine 0.6, cosine 0.8), its nose raised by
+// the same angle and rolled by it too. Worked out on paper from the car's
+// own axes:
+//   nose  = (sin h cos p, sin p, cos h cos p)           = (0.48, 0.6, 0.64)
+//   level right = (cos h, 0, -sin h)                     = (0.8, 0, -0.6)
+//   level up    = (-sin h sin p, cos p, -cos h sin p)    = (-0.36, 0.8, -0.48)
+// and the roll dips the right side: right = 0.8 level right - 0.6 level up =
+// (0.856, -0.48, -0.192), up = 0.8 level up + 0.6 level right =
+// (0.192, 0.64, -0.744). An eye 0.4 left of the middle, 1.2 up and 0.5
+// forward sits at -0.4 right + 1.2 up + 0.5 nose = (0.128, 1.26, -0.496)
+// from the car.
+TEST_F(Camera, InCarEyeSitsAtTheSeatOfATurnedAndTiltedCar) {
+    const float a = atan2f(0.6f, 0.8f);
+    g_view_chase = 0;
+    g_view_hood = 1;
+    g_car_pos[0] = 100.0f;
+    g_car_pos[2] = -50.0f;
+    g_car_yaw[0] = g_car_yaw[1] = g_car_yaw[2] = a;
+    car_rot_from_angles(g_car_rot);
+    g_car_stats.eye_side = -0.4f;
+    g_car_stats.eye_height = 1.2f;
+    g_car_stats.eye_forward = 0.5f;
+    CameraShot s;
+    camera_follow(0.016f, 0.0f, 0.0f, &s);
+    EXPECT_NEAR(s.eye[0], 100.0f + 0.128f, 1e-4f);
+    EXPECT_NEAR(s.eye[1], 900.0f + 1.26f, 1e-4f);
+    EXPECT_NEAR(s.eye[2], -50.0f - 0.496f, 1e-4f);
+    EXPECT_NEAR(s.yaw, a, 1e-6f);
+    EXPECT_NEAR(s.pitch, a - 0.035f, 1e-6f);
+    EXPECT_NEAR(s.roll, 0.7f * a, 1e-6f);
+}
+
 TEST_F(Camera, HoodAndBumperShareTheEye) {
     g_view_chase = 0;
     g_view_hood = 1;
