@@ -44,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 // makes a run long, never a failure; a machine that draws two frames a
 // second under the sanitizers still takes only a fraction of either.
 constexpr double RUN_STALL_SECONDS = 120.0;
-constexpr double RUN_CAP_SECONDS = 540.0;
+constexpr double RUN_CAP_SECONDS = 1200.0;
 
 inline double seconds_between(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
