@@ -50,11 +50,10 @@ test: configure
 	JOBS=$(JOBS) ./tools/fuzz.sh smoke
 
 # The tests that need no GL (the unit and game step tests), in the build
-# folder: about 10 seconds once built.
+# folder, through ctest: its unit_tests entries run side by side.
 unit: configure
 	cmake --build $(BUILD) -j $(JOBS) --target unit_tests game_step_tests
-	./$(BUILD)/unit_tests --gtest_brief=1
-	./$(BUILD)/game_step_tests --gtest_brief=1
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) -R '^(unit_tests\.[0-9]+|game_step_tests)$$'
 
 # Every test again with AddressSanitizer and UBSan in their own build folder.
 # ctest gives each its leak check: on for the unit and game step tests, off

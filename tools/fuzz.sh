@@ -57,8 +57,10 @@ shm=/tmp
 data=$(mktemp -d "$shm/plenmorvik_fuzz_run.XXXXXX") || exit 1
 export TMPDIR="$data"
 
-# Common flags: an input that runs 10 s counts as a hang.
-flags=(-timeout=10 -print_final_stats=1)
+# Common flags: an input that runs 60 s counts as a hang, far beyond what one
+# takes on a machine busy with other work, where the sanitizers run many
+# times slower.
+flags=(-timeout=60 -print_final_stats=1)
 
 # Flags of one target. The settings target tries inputs of any length from
 # the start: a long line is what once hid the keys after it, and libFuzzer

@@ -7,10 +7,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,18 +45,54 @@ private:
     void (*old_handler_)(int);
 };
 
+// True when thread `tid` of this process sleeps in the kernel waiting for
+// an event (state S), with its CPU time (in clock ticks) in *ticks. A call
+// waiting on a FIFO sleeps so; a file write waiting for the disk is in
+// state D instead, and a thread that is merely slow runs (R).
+inline bool thread_asleep(pid_t tid, unsigned long long *ticks) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/self/task/%d/stat", (int)tid);
+    FILE *f = fopen(path, "r");
+    if (!f) return false;
+    char buf[1024];
+    const size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[n] = 0;
+    // After the name in parentheses: the state, then fields 4 to 13, then
+    // the user and system times.
+    const char *p = strrchr(buf, ')');
+    char state = 0;
+    unsigned long long user = 0, sys = 0;
+    if (!p || sscanf(p + 1, " %c %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu %llu", &state, &user, &sys) != 3)
+        return false;
+    *ticks = user + sys;
+    return state == 'S';
+}
+
 // Runs fn and tells whether it had to be freed from waiting on the FIFO at
-// `fifo` (or at the end of the link there): after 3 s a helper thread opens the FIFO's other end and closes it
-// again, over and over, so a read that waits gets an end of file and a write
-// an error (SIGPIPE is ignored meanwhile), and the test ends either way.
+// `fifo` (or at the end of the link there): once the thread running fn has
+// slept for 3 s without using any CPU time, a helper thread opens the FIFO's
+// other end and closes it again, over and over, so a read that waits gets an
+// end of file and a write an error (SIGPIPE is ignored meanwhile), and the
+// test ends either way. However slow the machine, a call that runs is never
+// taken for one that waits.
 inline bool waits_on_fifo(const fs::path &fifo, const std::function<void()> &fn) {
     std::atomic<bool> done{false}, freed{false};
     void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
+    const pid_t caller = (pid_t)syscall(SYS_gettid);
     std::thread helper([&] {
-        const auto start = std::chrono::steady_clock::now();
+        auto asleep_since = std::chrono::steady_clock::now();
+        unsigned long long ticks_then = 0;
+        bool was_asleep = false;
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) continue;
+            unsigned long long ticks = 0;
+            const bool asleep = thread_asleep(caller, &ticks);
+            const auto now = std::chrono::steady_clock::now();
+            if (!asleep || !was_asleep || ticks != ticks_then) asleep_since = now;
+            was_asleep = asleep;
+            ticks_then = ticks;
+            if (now - asleep_since < std::chrono::seconds(3)) continue;
             struct stat st;
             if (stat(fifo.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) continue;
             const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);

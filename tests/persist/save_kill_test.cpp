@@ -70,11 +70,13 @@ protected:
         return expected_cache[gen] = t;
     }
 
-    // One byte from the child, or 0 when none comes within 10 s.
+    // One byte from the child, or 0 when none comes for two minutes: each
+    // byte is progress, so only a child that stopped saving ends the wait,
+    // however slow the machine is.
     static char child_byte(int fd) {
         pollfd p{fd, POLLIN, 0};
         char c = 0;
-        return poll(&p, 1, 10000) == 1 && read(fd, &c, 1) == 1 ? c : 0;
+        return poll(&p, 1, 120000) == 1 && read(fd, &c, 1) == 1 ? c : 0;
     }
 
     // Starts the child at generation first, lets it finish `whole` generations

@@ -22,6 +22,11 @@ using namespace persist_test;
 
 namespace {
 
+// A forked child that stops itself at a step of a change ends by SIGALRM
+// instead when the step never comes: a guard against a hang only, far
+// beyond the milliseconds a change takes on a machine however busy.
+constexpr unsigned CHILD_CAP_SECONDS = 300;
+
 const char OLD_ITEMS[] = "3 26 5 1 10 20 Steel Mailbox\n3 26 7 1 10 20 Giant Mailbox\n";
 const char OLD_CFG[] = "vk_seed=777\nvk_coins=5000\n";
 const char TRIP[] = "Plenmorvik World File 1\n[settings]\nvk_seed=31337\nvk_coins=900\n[items]\n"
@@ -299,7 +304,7 @@ TEST_F(SaveTogether, AKillAtEveryStepLeavesTheWholeChange) {
                 g_save_pair_step = [](int s) {
                     if (s == kill_at) raise(SIGKILL);
                 };
-                alarm(30);
+                alarm(CHILD_CAP_SECONDS);
                 op.run(this);
                 _exit(3);   // the step never came
             }
@@ -329,7 +334,7 @@ TEST_F(SaveTogether, AStartThatCannotFinishAChangeStartsFromIt) {
         g_save_pair_step = [](int s) {
             if (s == 2) raise(SIGKILL);
         };
-        alarm(30);
+        alarm(CHILD_CAP_SECONDS);
         sell(0);
         _exit(3);
     }

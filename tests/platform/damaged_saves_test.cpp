@@ -24,7 +24,7 @@ TEST(DamagedSaves, FarSavedPositionStartsOnTheRoad) {
     for (const char *line : far) {
         TempHome home;
         file_write(home.cfg(), std::string("vk_seed=777\nvk_pseed=777\nvk_s4=0\n") + line);
-        RunResult r = run_game(home, {"VK_FRAMES=3"}, 20);
+        RunResult r = run_game(home, {"VK_FRAMES=3"});
         EXPECT_FALSE(r.timed_out) << line << r.log;
         EXPECT_EQ(r.exit_code, 0) << line << r.log;
         EXPECT_TRUE(has_line(r.log, "is too far out: starting on the road")) << line << r.log;
@@ -36,11 +36,11 @@ TEST(DamagedSaves, FarSavedPositionStartsOnTheRoad) {
         file_write(home.dir / "worlds" / "Far.txt",
                    std::string("Plenmorvik World File 1\n[settings]\nvk_seed=777\nvk_pseed=777\nvk_s4=0\n") + line +
                        "[items]\n");
-        RunResult loaded = run_game(home, {"VK_FRAMES=3", "VK_WF=load:Far"}, 20);
+        RunResult loaded = run_game(home, {"VK_FRAMES=3", "VK_WF=load:Far"});
         EXPECT_FALSE(loaded.timed_out) << line << loaded.log;
         EXPECT_TRUE(has_line(loaded.log, "world file: Loaded Far")) << line << loaded.log;
         // The loaded world's position counts at the next start.
-        RunResult next = run_game(home, {"VK_FRAMES=3"}, 20);
+        RunResult next = run_game(home, {"VK_FRAMES=3"});
         EXPECT_FALSE(next.timed_out) << line << next.log;
         EXPECT_EQ(next.exit_code, 0) << line << next.log;
         EXPECT_TRUE(has_line(next.log, "is too far out: starting on the road")) << line << next.log;
@@ -56,7 +56,7 @@ TEST(DamagedSaves, UnwritableItemsRefuseThePurchase) {
     settings_pin(home);
     file_write(home.dir / "plenmorvik_items.txt", "3 26 5 1 10 20 Steel Mailbox\n");
     fs::create_directory(home.dir / "plenmorvik_items.txt.tmp");
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"}, 30);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"});
     EXPECT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_TRUE(has_line(r.log, ", collection 1, coins 100000")) << r.log;
@@ -75,7 +75,7 @@ TEST(DamagedSaves, UnreadableFilesAreLeftAlone) {
             const fs::path at = home.dir / file;
             if (io_error) fs::create_symlink("/proc/self/mem", at);
             else fs::create_directory(at);
-            RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"}, 30);
+            RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE"});
             EXPECT_FALSE(r.timed_out) << file << r.log;
             EXPECT_EQ(r.exit_code, 0) << file << r.log;
             EXPECT_TRUE(has_line(r.log, std::string(file) + " could not be read")) << file << r.log;
@@ -90,7 +90,7 @@ TEST(DamagedSaves, UnreadableFilesAreLeftAlone) {
 TEST(DamagedSaves, MissingDataFolderIsMade) {
     TempHome home;
     const fs::path data = home.dir / "not" / "yet";
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_HOME=" + data.string()}, 30);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_HOME=" + data.string()});
     EXPECT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_TRUE(fs::is_regular_file(data / "plenmorvik.cfg")) << r.log;
@@ -104,12 +104,9 @@ TEST(DamagedSaves, WritesAreFlushedBeforeAndAfterTheRename) {
     TempHome home;
     settings_pin(home);
     const fs::path trace = home.dir / "trace.txt";
-    const std::string cmd = "cd " + home.dir.string() + " && VK_HOME=" + home.dir.string() +
-                            " SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0 VK_WINDOW=1 VK_SIZE=640x480"
-                            " VK_VSYNC=0 VK_FRAMES=1 VK_STORE=0 VK_COINS=100000 VK_INSTORE=EEEE VK_WF=save:Flush"
-                            " VK_SHOT=" + home.shot().string() + " timeout -k 5 60 strace -f -qq -o " +
-                            trace.string() + " -e trace=openat,fsync,rename " + PLENMORVIK_BIN + " >/dev/null 2>&1";
-    ASSERT_EQ(system(cmd.c_str()), 0);
+    const RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE", "VK_WF=save:Flush"},
+                                 {"strace", "-f", "-qq", "-o", trace.string(), "-e", "trace=openat,fsync,rename"});
+    ASSERT_EQ(r.exit_code, 0) << r.log;
     // The calls after each open of a temporary file: its fsync, the rename,
     // then the open and fsync of the folder.
     std::istringstream lines(file_text(trace));

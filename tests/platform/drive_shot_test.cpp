@@ -35,7 +35,7 @@ Ppm drive_shot(const TempHome &home, const Rate &rate, bool gas) {
     // VK_GAS=N is gas in the first N - 1 driving frames: gas in every one.
     if (gas) env.push_back("VK_GAS=" + std::to_string(rate.frames + 1));
     settings_pin_drive(home);
-    RunResult r = run_game(home, env, 90);
+    RunResult r = run_game(home, env);
     EXPECT_EQ(r.exit_code, 0) << r.log;
     return ppm_read(home.shot());
 }

@@ -87,7 +87,7 @@ TEST(GameShot, DefaultSixtyFramesDrawTheScene) {
 
 TEST(GameShot, FrameCountBelowOneStillShoots) {
     TempHome home;
-    RunResult r = run_game(home, {"VK_FRAMES=0", "VK_DBG=5"}, 20);
+    RunResult r = run_game(home, {"VK_FRAMES=0", "VK_DBG=5"});
     ASSERT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_TRUE(ppm_read(home.shot()).ok);

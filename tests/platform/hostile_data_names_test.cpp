@@ -37,7 +37,7 @@ TEST(HostileDataNames, KeysAfterALongLineOrAZeroByteAreKept) {
         SCOPED_TRACE(c.name);
         TempHome home;
         file_write(home.cfg(), c.text);
-        RunResult r = run_game(home, {"VK_FRAMES=3", "VK_WF=list"}, 30);
+        RunResult r = run_game(home, {"VK_FRAMES=3", "VK_WF=list"});
         EXPECT_FALSE(r.timed_out) << r.log;
         EXPECT_EQ(r.exit_code, 0) << r.log;
         EXPECT_TRUE(has_line(r.log, "coins 424242, collection 0, seed 777")) << r.log;
@@ -76,7 +76,7 @@ TEST(HostileDataNames, FifosNeverHangTheGame) {
         fs::create_directories(home.dir / "worlds");
         const fs::path at = home.dir / c.at;
         ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
-        RunResult r = run_game(home, buy, 40);
+        RunResult r = run_game(home, buy);
         EXPECT_FALSE(r.timed_out) << r.log;
         EXPECT_EQ(r.exit_code, 0) << r.log;
         EXPECT_TRUE(has_line(r.log, std::string("world file: ") + c.saved)) << r.log;
@@ -118,7 +118,7 @@ TEST(HostileDataNames, LinksAtTemporaryNamesLeadNowhere) {
         fs::create_symlink(to, home.dir / tmps[i]);
     }
     RunResult r = run_game(
-        home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE", "VK_WF=save:Trip"}, 30);
+        home, {"VK_FRAMES=1", "VK_STORE=0", "VK_COINS=100000", "VK_INSTORE=EEEE", "VK_WF=save:Trip"});
     EXPECT_FALSE(r.timed_out) << r.log;
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_TRUE(has_line(r.log, "world file: Saved Trip")) << r.log;

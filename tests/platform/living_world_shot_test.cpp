@@ -19,7 +19,7 @@ namespace {
 Ppm shot(const TempHome &home, std::vector<std::string> env, RunResult *out = nullptr) {
     settings_pin(home);
     env.push_back("VK_SCENE=0.5,0,0");
-    RunResult r = run_game(home, env, 60);
+    RunResult r = run_game(home, env);
     EXPECT_EQ(r.exit_code, 0) << r.log;
     if (out) *out = r;
     return ppm_read(home.shot());

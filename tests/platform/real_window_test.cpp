@@ -46,16 +46,50 @@ const std::string *cfg_value(const Entries &e, const std::string &key) {
     return nullptr;
 }
 
-// Waits until the log holds `text`, or the game ends, or `limit` passes.
-bool log_wait(const path &log, const char *text, Child *game, std::chrono::milliseconds limit) {
-    auto until = x_session::Clock::now() + limit;
-    while (x_session::Clock::now() < until) {
-        if (file_text(log).find(text) != std::string::npos) return true;
+// The game in its window, watched through its log: bounded by its progress
+// (game_test::RunWatch), never by the wall clock.
+struct Watched {
+    Child *game;
+    path log;
+    game_test::RunWatch watch;
+    std::string gave_up;   // why the watch gave the game up, if it did
+
+    // True while the game runs and the watch lets it.
+    bool going() {
         if (x_session::child_poll(game)) return false;
-        std::this_thread::sleep_for(50ms);
+        if (watch.going(log)) return true;
+        gave_up = "real window test: " + watch.verdict(file_text(log));
+        return false;
     }
-    return false;
-}
+
+    // Waits until the log holds `text`; false when the game ended first or
+    // was given up.
+    bool log_wait(const char *text) {
+        while (going()) {
+            if (file_text(log).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    // Lets the game draw on with what the keys sent so far, however fast
+    // this machine draws: from the second statistics line on (VK_LOG: one
+    // for each second the game runs), every frame began after the keys; the
+    // first may have begun before. Waits for `seconds` of those later lines
+    // and, as a line's rate is at most its frames, until their rates add up
+    // to `frames`. False when the game ended first or was given up.
+    bool frames_wait(size_t seconds, double frames) {
+        const size_t from = game_test::statistics_fps(file_text(log)).size() + 1;
+        while (going()) {
+            const std::vector<double> fps = game_test::statistics_fps(file_text(log));
+            double drawn = 0.0;
+            for (size_t i = from; i < fps.size(); i++) drawn += fps[i];
+            if (fps.size() >= from + seconds && drawn >= frames) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+};
 
 TEST(RealWindow, KeysStartDrivingMoveTheCarAndExitFromThePauseSavesThePosition) {
     ASSERT_TRUE(x_session::on_path("Xvfb")) << "the xvfb package is needed (make deps installs it)";
@@ -81,10 +115,11 @@ TEST(RealWindow, KeysStartDrivingMoveTheCarAndExitFromThePauseSavesThePosition) 
 
     Child game = x_session::child_start({PLENMORVIK_BIN}, game_env, game_log);
     ASSERT_TRUE(game.running());
+    Watched watched{&game, game_log, {}, {}};
     // The first statistics line: start-up is over and the main loop runs.
-    bool looping = log_wait(game_log, "INFO: fps ", &game, 120s);
+    bool looping = watched.log_wait("INFO: fps ");
     if (!looping) x_session::child_stop(&game);
-    ASSERT_TRUE(looping) << file_text(game_log);
+    ASSERT_TRUE(looping) << file_text(game_log) << watched.gave_up;
 
     auto xdotool = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
@@ -101,23 +136,27 @@ TEST(RealWindow, KeysStartDrivingMoveTheCarAndExitFromThePauseSavesThePosition) 
 
     // The main menu opens with its cursor on "Drive".
     EXPECT_EQ(xdotool({"key", "Return"}), 0);
-    std::this_thread::sleep_for(1000ms);
-    // The accelerate key, held for two seconds.
+    EXPECT_TRUE(watched.frames_wait(1, 1.0)) << watched.gave_up;
+    // The accelerate key, held for two seconds and at least 30 frames: at
+    // any frame rate at least 1.8 s of driving (a frame steps at most 0.06 s).
     EXPECT_EQ(xdotool({"keydown", "Up"}), 0);
-    std::this_thread::sleep_for(2000ms);
+    EXPECT_TRUE(watched.frames_wait(2, 30.0)) << watched.gave_up;
     EXPECT_EQ(xdotool({"keyup", "Up"}), 0);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(watched.frames_wait(1, 1.0)) << watched.gave_up;
     // Escape opens the pause page; its cursor starts on Resume, and one step
     // up wraps to its last row, "Exit".
     EXPECT_EQ(xdotool({"key", "Escape"}), 0);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(watched.frames_wait(1, 1.0)) << watched.gave_up;
     EXPECT_EQ(xdotool({"key", "Up"}), 0);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(watched.frames_wait(1, 1.0)) << watched.gave_up;
     EXPECT_EQ(xdotool({"key", "Return"}), 0);
 
-    bool ended = x_session::child_wait(&game, 60s);
+    // Exit ends the game within its next frame: one that draws on through
+    // five more of its seconds did not take it.
+    const bool ended = !watched.frames_wait(5, 5.0) && !game.running();
+    if (!ended) x_session::child_stop(&game);
     const std::string log = file_text(game_log);
-    ASSERT_TRUE(ended) << "the game was still running after Exit\n" << file_text(tool_log) << log;
+    ASSERT_TRUE(ended) << "the game was still running after Exit\n" << file_text(tool_log) << log << watched.gave_up;
     EXPECT_EQ(game.exit_code, 0) << log;
     EXPECT_NE(log.find("INFO: GL OpenGL ES 2.0 "), std::string::npos) << log;
     EXPECT_NE(log.find("INFO: screen 320x240, canvas 320x240"), std::string::npos) << log;

@@ -28,7 +28,7 @@ struct Seen {
 };
 
 Seen started(const TempHome &home) {
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=list"}, 30);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=list"});
     EXPECT_EQ(r.exit_code, 0) << r.log;
     std::smatch m;
     Seen s;
@@ -47,11 +47,11 @@ std::string run_until_line_and_kill(const TempHome &home, const std::vector<std:
     pid_t pid = 0;
     const int rc = game_spawn(home, extra, log_path, &pid);
     if (rc != 0) return "spawn failed";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::string log;
-    while (std::chrono::steady_clock::now() < deadline) {
-        log = file_text(log_path);
-        if (log.find(line) != std::string::npos) break;
+    RunWatch watch;
+    bool seen = false;
+    while (watch.going(log_path)) {
+        seen = file_text(log_path).find(line) != std::string::npos;
+        if (seen) break;
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             pid = 0;
             break;
@@ -62,7 +62,8 @@ std::string run_until_line_and_kill(const TempHome &home, const std::vector<std:
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
-    log = file_text(log_path);
+    std::string log = file_text(log_path);
+    if (pid && !seen) log += "run_until_line_and_kill: " + watch.verdict(log);
     fs::remove(log_path);
     return log;
 }
@@ -97,7 +98,7 @@ TEST(SavesTogether, TheStoreBuysNothingItCannotSave) {
         file_write(home.cfg(), CFG);
         file_write(home.dir / "plenmorvik_items.txt", ITEMS);
         c.plant(home.dir);
-        RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"}, 30);
+        RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"});
         EXPECT_FALSE(r.timed_out) << r.log;
         EXPECT_EQ(r.exit_code, 0) << r.log;
         EXPECT_TRUE(has_line(r.log, ", collection " + std::to_string(c.items_at_start) + ", coins 100000")) << r.log;
@@ -148,13 +149,13 @@ TEST(SavesTogether, WorldLoadsAreWholeAndOpenTheListedFile) {
                "Plenmorvik World File 1\n[settings]\nvk_seed=31337\nvk_s4=0\nvk_coins=900\n[items]\n"
                "0 205 17 3 1200 -540 ~4,0,2,5,0~ Red Box Truck\n1 45 3 2 -50 60 Hazel the Cow\n");
     fs::create_directory(home.dir / "plenmorvik.cfg.tmp");
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=load:Trip"}, 30);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=load:Trip"});
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_TRUE(has_line(r.log, "world file: Could Not Load Trip, coins 100000, collection 1")) << r.log;
     EXPECT_EQ(file_text(home.cfg()), CFG);
     EXPECT_EQ(file_text(home.dir / "plenmorvik_items.txt"), ITEMS);
     fs::remove_all(home.dir / "plenmorvik.cfg.tmp");
-    RunResult loaded = run_game(home, {"VK_FRAMES=1", "VK_WF=load:Trip"}, 30);
+    RunResult loaded = run_game(home, {"VK_FRAMES=1", "VK_WF=load:Trip"});
     EXPECT_TRUE(has_line(loaded.log, "world file: Loaded Trip, coins 900, collection 2")) << loaded.log;
     const Seen next = started(home);
     EXPECT_EQ(next.coins, 900);
@@ -164,7 +165,7 @@ TEST(SavesTogether, WorldLoadsAreWholeAndOpenTheListedFile) {
                "Plenmorvik World File 1\n[settings]\nvk_seed=5\nvk_coins=4321\n[items]\n");
     file_write(home.dir / "worlds" / "my_world.txt",
                "Plenmorvik World File 1\n[settings]\nvk_seed=6\nvk_coins=1\n[items]\n3 26 5 1 10 20 Steel Mailbox\n");
-    RunResult dotted = run_game(home, {"VK_FRAMES=1", "VK_WF=load:my.world"}, 30);
+    RunResult dotted = run_game(home, {"VK_FRAMES=1", "VK_WF=load:my.world"});
     EXPECT_TRUE(has_line(dotted.log, "world file: Loaded my.world, coins 4321, collection 0")) << dotted.log;
 }
 

@@ -33,7 +33,7 @@ Ppm page_shot(const char *page, std::vector<std::string> extra = {}) {
     extra.push_back(std::string("VK_PAGE=") + page);
     extra.push_back("VK_FRAMES=8");
     settings_pin(home);
-    RunResult r = run_game(home, extra, 60);
+    RunResult r = run_game(home, extra);
     EXPECT_EQ(r.exit_code, 0) << r.log;
     return ppm_read(home.shot());
 }

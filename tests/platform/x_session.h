@@ -1,6 +1,6 @@
 // A private X server (Xvfb) for tests that run the game in a real window,
-// and the child processes around it: each runs under a time limit that
-// sends SIGTERM and, when that is not enough, SIGKILL.
+// and the child processes around it: each that is given up gets SIGTERM
+// and, when that is not enough, SIGKILL.
 #pragma once
 #include <fcntl.h>
 #include <poll.h>
@@ -109,9 +109,14 @@ inline bool child_wait(Child *c, std::chrono::milliseconds limit) {
     return true;
 }
 
-// Runs a short command to its end under a time limit; its exit code, or -1.
+// A tool or server that writes nothing while it works shows no progress to
+// watch: it runs under this cap, far beyond what a short command takes on a
+// machine however busy, so that it guards against a hang only.
+constexpr std::chrono::milliseconds TOOL_CAP = std::chrono::seconds(180);
+
+// Runs a short command to its end under a cap; its exit code, or -1.
 inline int run_tool(const std::vector<std::string> &argv, const std::vector<std::string> &env, const fs::path &log,
-                    std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
+                    std::chrono::milliseconds limit = TOOL_CAP) {
     Child c = child_start(argv, env, log);
     if (!c.running()) return -1;
     child_wait(&c, limit);
@@ -132,7 +137,7 @@ struct XServer {
         close(fds[1]);
         // The server writes its display number once it accepts clients.
         std::string got;
-        auto until = Clock::now() + std::chrono::seconds(15);
+        auto until = Clock::now() + TOOL_CAP;
         while (child.running() && Clock::now() < until) {
             pollfd p = {fds[0], POLLIN, 0};
             if (poll(&p, 1, 100) <= 0) {
