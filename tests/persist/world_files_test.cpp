@@ -302,6 +302,7 @@ TEST_F(WorldFiles, LoadWhoseItemsCannotBeWrittenChangesNothing) {
         kv_set("vk_seed", 77);
         g_kv_dirty = 0;
         g_items_locked = 0;
+        g_saves_off = SAVES_ON;
         collection_load();
         ASSERT_EQ(g_collection_count, 1);
         if (strcmp(form, "write fails") == 0) fs::create_directory(dir / "plenmorvik_items.txt.tmp");
