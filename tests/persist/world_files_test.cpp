@@ -470,14 +470,19 @@ TEST_F(WorldFiles, ZeroBytesHideNeitherCoinsNorItems) {
         std::vector<std::string> names;
         for (int i = 0; i < g_collection_count; i++) names.push_back(g_collection[i].name);
         EXPECT_EQ(names, c.names);
-        if (c.coins) EXPECT_NE(file_text(dir / "plenmorvik.cfg").find("vk_coins=5\n"), std::string::npos);
+        if (c.coins) {
+            EXPECT_NE(file_text(dir / "plenmorvik.cfg").find("vk_coins=5\n"), std::string::npos);
+        }
         // What the items file holds is what the next start reads.
         EXPECT_EQ(file_text(items_path()).find('\0'), std::string::npos);
         g_collection_count = 0;
         collection_load();
         EXPECT_EQ(g_collection_count, (int)c.names.size());
-        if (c.logged) EXPECT_TRUE(LogCapture::has(c.logged)) << LogCapture::text();
-        else EXPECT_FALSE(LogCapture::has("dropped")) << LogCapture::text();
+        if (c.logged) {
+            EXPECT_TRUE(LogCapture::has(c.logged)) << LogCapture::text();
+        } else {
+            EXPECT_FALSE(LogCapture::has("dropped")) << LogCapture::text();
+        }
     }
     // The old world file is read the same way.
     fs::remove_all(worlds());

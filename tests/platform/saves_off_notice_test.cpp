@@ -92,8 +92,9 @@ TEST(SavesOffNotice, TheMainMenuSaysWhyAtStart) {
         EXPECT_EQ(r.log.find("on screen: "), r.log.rfind("on screen: ")) << r.log;
         // Nothing of the player's files was written over.
         EXPECT_EQ(file_text(home.cfg()), cfg_before);
-        if (fs::is_regular_file(home.dir / "plenmorvik_items.txt"))
+        if (fs::is_regular_file(home.dir / "plenmorvik_items.txt")) {
             EXPECT_EQ(file_text(home.dir / "plenmorvik_items.txt"), ITEMS);
+        }
     }
 }
 
