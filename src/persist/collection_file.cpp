@@ -15,6 +15,7 @@
 #include "persist/dropped_lines.h"
 #include "persist/kv_store.h"
 #include "persist/save_pair.h"
+#include "persist/saves_off.h"
 
 char g_items_text[ITEMS_TEXT_SIZE];
 
@@ -202,11 +203,11 @@ void collection_load() {
     if (!text) {
         // The file is there but gave no text: writing the collection now
         // would replace all the player's items with none.
-        if (status == FILE_READ_FAILED && !g_items_locked) {
-            g_items_locked = 1;
+        if (status == FILE_READ_FAILED) {
             char path[DATA_PATH_SIZE];
             data_file_path("items", path);
             SDL_Log("%s could not be read: the collection is not saved this run, the file stays as it is", path);
+            saves_off(SAVES_OFF_ITEMS);
         }
         return;
     }

@@ -21,7 +21,8 @@ extern char g_items_text[ITEMS_TEXT_SIZE];
 extern uint8_t g_items_unsaved;
 
 // Replaces the collection from the items file and checks the driven entry.
-// An items file that is there but cannot be read sets g_items_locked.
+// An items file that is there but cannot be read makes the run save
+// nothing (saves_off, which sets g_items_locked).
 void collection_load();
 // Rewrites the items file from the whole collection; a failed write sets
 // g_items_unsaved.

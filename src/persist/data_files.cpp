@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "persist/saves_off.h"
+
 uint8_t g_items_locked = 0;
 
 const char *data_folder() {
@@ -38,6 +40,7 @@ bool data_folder_make() {
     }
     if (ok && is_folder(home)) return true;
     SDL_Log("VK_HOME %s is not a folder and could not be made: nothing will be saved", home);
+    saves_off(SAVES_OFF_FOLDER);
     return false;
 }
 

@@ -16,15 +16,15 @@ enum FileRead : uint8_t {
     FILE_READ_FAILED = 2,
 };
 
-// Set when the items file was there at start-up but could not be read: it is
-// then never written over in this run.
+// Set while the items file may not be written: the run saves nothing
+// (saves_off), or a pending change stands that a later start finishes.
 extern uint8_t g_items_locked;
 
 // VK_HOME when it is set and not empty, else null (the working folder).
 const char *data_folder();
 // Creates a VK_HOME folder that does not exist yet, with its parents (mode
 // 0755). False, with a log line saying that nothing will be saved, when
-// the folder cannot be had.
+// the folder cannot be had; the run then saves nothing (saves_off).
 bool data_folder_make();
 // "plenmorvik_<name>.txt" in the data folder. False (and an empty path) when
 // the path would not fit: nothing is then read or written under a cut path.

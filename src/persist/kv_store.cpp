@@ -9,6 +9,7 @@
 
 #include "persist/data_files.h"
 #include "persist/dropped_lines.h"
+#include "persist/saves_off.h"
 
 KvStore g_kv;
 int32_t &g_kv_count = g_kv.count;
@@ -162,6 +163,7 @@ bool kv_path_set(const char *home) {
         g_kv_path[0] = 0;
         SDL_Log("VK_HOME is %u bytes long, too long for the settings path: settings are not read or saved",
                 (unsigned)strlen(home));
+        saves_off(SAVES_OFF_SETTINGS);
         return false;
     }
     snprintf(g_kv_path, sizeof g_kv_path, "%s/%s", home, SETTINGS_FILE_NAME);
@@ -173,6 +175,7 @@ bool kv_path_set(const char *home) {
 static void kv_lock(const char *why) {
     SDL_Log("%s could not be read (%s): settings are not saved this run, the file stays as it is", g_kv_path, why);
     g_kv_path[0] = 0;
+    saves_off(SAVES_OFF_SETTINGS);
 }
 
 void kv_load() {
@@ -207,7 +210,7 @@ size_t kv_text_build() {
 void kv_save() {
     if (g_kv_dirty != 1) return;
     g_kv_dirty = 0;
-    if (!g_kv_path[0]) return;
+    if (!g_kv_path[0] || saves_are_off()) return;
     const size_t len = kv_text_build();
     // Keep the change pending so the next flush tries again.
     if (!file_replace(g_kv_path, g_kv_write_buf, len)) g_kv_dirty = 1;

@@ -49,8 +49,9 @@ void kv_set(const char *key, int32_t value);
 int32_t kv_parse_text(char *text, size_t len, const char *from);
 // kv_parse_text of a zero-terminated text, without the log line.
 void kv_parse(char *text);
-// Writes the settings file through "<path>.tmp" when the store changed. A
-// failed write leaves the old file as it was and the store marked changed.
+// Writes the settings file through "<path>.tmp" when the store changed,
+// unless the run saves nothing. A failed write leaves the old file as it
+// was and the store marked changed.
 void kv_save();
 // The settings file's text of the whole store into g_kv_write_buf, as
 // kv_save writes it; returns its length.
@@ -62,7 +63,8 @@ bool kv_path_set(const char *home);
 // Reads the whole settings file and parses it; a missing file leaves the
 // store as it was. A file that is there but cannot be read (not a regular
 // file, larger than FILE_READ_CAP, a read error) is logged and never written
-// over in this run: g_kv_path is emptied.
+// over in this run: g_kv_path is emptied and the run saves nothing
+// (saves_off).
 void kv_load();
 // Empties the store (count 0, not changed).
 void kv_clear();

@@ -9,6 +9,7 @@
 #include "persist/collection_file.h"
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
+#include "persist/saves_off.h"
 
 void (*g_save_pair_step)(int step) = nullptr;
 
@@ -34,6 +35,7 @@ static bool pending_drop(const char *path) {
     SDL_Log("%s could not be removed: the files are not saved again this run", path);
     g_items_locked = 1;
     g_kv_path[0] = 0;
+    saves_off(SAVES_OFF_PENDING);
     return false;
 }
 
@@ -87,6 +89,7 @@ bool save_pair_write(const char *items_text) {
                         "finishes the change, nothing is saved again this run");
                 g_items_locked = 1;
                 g_kv_path[0] = 0;
+                saves_off(SAVES_OFF_PENDING);
             }
         }
     }
@@ -162,6 +165,7 @@ void save_pair_recover() {
     kv_parse(text + s_at);
     g_kv_path[0] = 0;
     g_items_locked = 1;
+    saves_off(SAVES_OFF_PENDING);
     free(text);
 }
 

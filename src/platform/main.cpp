@@ -16,7 +16,9 @@
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
 #include "persist/quit_save.h"
+#include "persist/folder_lock.h"
 #include "persist/save_pair.h"
+#include "persist/saves_off.h"
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
 #include "persist/startup_reads.h"
@@ -37,6 +39,8 @@
 #include "render/scene.h"
 #include "ui/input.h"
 #include "ui/page_machine.h"
+#include "ui/page_state.h"
+#include "ui/pages.h"
 #include "ui/text.h"
 #include "world/chunks.h"
 #include "world/debris_particles.h"
@@ -337,9 +341,13 @@ int main(int, char **) {
     }
     data_folder_make();
     kv_path_set(getenv("VK_HOME"));
+    // One copy of the game per data folder. A second copy reads the files as
+    // they stand and writes nothing, not even a change the first copy is in
+    // the middle of.
+    folder_lock_take();
     // A purchase, a sale or a world load that a stop cut short is finished
     // before either file is read.
-    save_pair_recover();
+    if (!saves_are_off()) save_pair_recover();
     kv_load();
 
     bool multisample = kv_get("vk_g3", 1) != 0;
@@ -371,6 +379,8 @@ int main(int, char **) {
     g_font_large = font_get(3, 1);
 
     game_start();
+    g_saves_notice = g_saves_off;
+    if (g_saves_notice) SDL_Log("on screen: %s, %s", saves_off_words(g_saves_notice), SAVES_NOTICE);
 
     const char *pad_name = g_pad ? SDL_GameControllerName(g_pad) : nullptr;
     SDL_Log("screen %dx%d, canvas %dx%d, %s", g_screen_w, g_screen_h, g_canvas_w, CANVAS_H,

@@ -537,4 +537,6 @@ void ui_key_action(uint16_t k) {
     case PAGE_WORLD_LIST: world_list_key(k); break;
     default: break;
     }
+    // The notice that the run saves nothing is said once, at the start.
+    if (g_page != PAGE_GARAGE) g_saves_notice = 0;
 }

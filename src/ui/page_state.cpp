@@ -23,3 +23,4 @@ const CollectionItem *g_store_rows[200];
 int32_t g_store_row_count;
 float g_stock_timer;
 const CollectionItem *g_preview_item;
+uint8_t g_saves_notice;

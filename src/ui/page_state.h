@@ -36,4 +36,7 @@ extern const CollectionItem *g_store_rows[200];
 extern int32_t g_store_row_count;
 extern float g_stock_timer;
 extern const CollectionItem *g_preview_item;
+// Why this run saves nothing (a SavesOffReason), shown on the main menu from
+// the start until the player first leaves it; SAVES_ON once gone.
+extern uint8_t g_saves_notice;
 

@@ -5,6 +5,10 @@
 
 extern const char *const MENU_NAMES[10];
 extern const char *const VIEW_NAMES[7];
+// The main menu's notice that the run saves nothing: the reason on the
+// first line, this on the second.
+extern const char SAVES_NOTICE[];
+constexpr int SAVES_NOTICE_Y = 200;
 
 void page_draw();
 // Shared page conventions.

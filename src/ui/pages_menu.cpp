@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/game_state.h"
+#include "persist/saves_off.h"
 #include "persist/settings.h"
 #include "render/canvas.h"
 #include "ui/draw2d.h"
@@ -24,6 +25,8 @@ const char *const PAUSE_ITEMS[PAUSE_ITEM_COUNT] = {
     "Sky and Weather", "Graphics", "Controls", "View", "Outlines", "Back on the Road", "Found List",
     "My Collection", "How to Play", "Exit",
 };
+
+const char SAVES_NOTICE[] = "Coins, Items and Settings Are Not Saved";
 
 const char *const VIEW_NAMES[7] = {"Hood", "Bumper", "Chase 1", "Chase 2", "Chase 3", "Chase 4", "Chase 5"};
 
@@ -76,6 +79,12 @@ static void main_menu_draw() {
     for (int i = 0; i < 10; i++) {
         const char *t = (i == 0 && (g_driving || g_saved_valid)) ? "Back to Driving" : MENU_NAMES[i];
         menu_row(t, 70 + 12 * i, i == g_menu_cursor, 56, g_canvas_w - 56);
+    }
+    if (g_saves_notice) {
+        const char *why = saves_off_words(g_saves_notice);
+        text_draw(g_font_small, why, text_centre_x(g_font_small, why), SAVES_NOTICE_Y, UI_WHITE);
+        text_draw(g_font_small, SAVES_NOTICE, text_centre_x(g_font_small, SAVES_NOTICE), SAVES_NOTICE_Y + 12,
+                  UI_HIGHLIGHT);
     }
 }
 

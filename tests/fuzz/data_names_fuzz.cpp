@@ -29,6 +29,7 @@
 #include "fuzz_home.h"
 #include "persist/collection_file.h"
 #include "persist/data_files.h"
+#include "persist/saves_off.h"
 #include "persist/world_files.h"
 #include "support/file_kinds.h"
 
@@ -191,12 +192,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(kv_path_set(h.c_str()));
     kv_clear();
     g_items_locked = 0;
+    g_saves_off = SAVES_ON;
     g_collection_count = 0;
     g_driven_item = -1;
     kv_load();
-    const bool settings_locked = g_kv_path[0] == 0;
+    const bool settings_unread = g_kv_path[0] == 0;
     collection_load();
     const bool items_locked = g_items_locked != 0;
+    // Either file that could not be read holds back the saves of both.
+    FUZZ_CHECK(saves_are_off() == (settings_unread || items_locked));
+    FUZZ_CHECK(!settings_unread || g_saves_off == SAVES_OFF_SETTINGS);
+    const bool settings_locked = saves_are_off();
     store_check();
     collection_check();
     g_world_sel = 0;

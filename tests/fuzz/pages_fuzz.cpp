@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fuzz_home.h"
+#include "persist/saves_off.h"
 #include "persist/collection_file.h"
 #include "persist/coins.h"
 #include "persist/data_files.h"
@@ -165,6 +166,7 @@ void obstacle_toggle(int i) {
 void game_start() {
     kv_clear();
     g_items_locked = 0;
+    g_saves_off = SAVES_ON;
     g_items_unsaved = 0;
     FUZZ_CHECK(kv_path_set(home_dir().c_str()));
     save_pair_recover();

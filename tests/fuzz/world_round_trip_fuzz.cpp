@@ -1,7 +1,8 @@
 // A world file loaded, saved under another name and loaded again: the
 // second load must give the same settings store, the same collection and
 // the same driven entry as the first, and saving that again must write the
-// same world file byte for byte. Input: the first world file.
+// same world file byte for byte. The first load gives the file's coins and
+// every one of its item lines. Input: the first world file.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,8 +11,10 @@
 #include "fuzz_home.h"
 #include "persist/collection_file.h"
 #include "persist/data_files.h"
+#include "persist/saves_off.h"
 #include "persist/world_files.h"
 #include "render/frame.h"
+#include "world_arrival.h"
 
 using namespace fuzz_home;
 
@@ -72,15 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     g_collection_count = 0;
     g_driven_item = -1;
     g_items_locked = 0;
+    g_saves_off = SAVES_ON;
     g_items_unsaved = 0;
 
     load_listed("Fuzz");
-    if (strcmp(g_world_msg, "Loaded Fuzz") != 0) {
+    const WorldArrival want = world_arrival(data, size);
+    FUZZ_CHECK(want.world == (strcmp(g_world_msg, "Loaded Fuzz") == 0));
+    if (!want.world) {
         FUZZ_CHECK(strcmp(g_world_msg, "That File Is Not a World File") == 0);
         return 0;
     }
     store_check();
     collection_check();
+    world_arrival_check(want);
     const Loaded first = loaded_now();
 
     world_save("Again");

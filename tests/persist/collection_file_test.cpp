@@ -297,6 +297,7 @@ TEST_F(CollectionFile, UnreadableFileIsNeverWrittenOver) {
     for (const char *form : forms) {
         SCOPED_TRACE(form);
         g_items_locked = 0;
+        g_saves_off = SAVES_ON;
         fs::remove_all(items_path());
         std::string big;
         if (strcmp(form, "folder") == 0) {
@@ -332,6 +333,7 @@ TEST_F(CollectionFile, UnreadableFileIsNeverWrittenOver) {
     // A missing file is no failure.
     fs::remove_all(items_path());
     g_items_locked = 0;
+    g_saves_off = SAVES_ON;
     collection_load();
     EXPECT_EQ(g_items_locked, 0);
     collection_save();

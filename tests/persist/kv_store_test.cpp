@@ -16,6 +16,7 @@
 
 #include "hostile_files.h"
 #include "persist/data_files.h"
+#include "persist/saves_off.h"
 #include "support/file_text.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,8 @@ protected:
     fs::path dir;
     void SetUp() override {
         kv_clear();
+        g_saves_off = SAVES_ON;
+        g_items_locked = 0;
         char tmpl[] = "/tmp/kv_store_test_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
@@ -64,6 +67,8 @@ protected:
         fs::remove_all(dir);
         kv_clear();
         kv_path_set(nullptr);
+        g_saves_off = SAVES_ON;
+        g_items_locked = 0;
     }
     fs::path cfg() const { return dir / "plenmorvik.cfg"; }
     fs::path tmp() const { return dir / "plenmorvik.cfg.tmp"; }
@@ -428,6 +433,7 @@ TEST_F(KvStoreTest, UnreadableFileIsNeverWrittenOver) {
         }
         kv_load();
         EXPECT_STREQ(g_kv_path, "");
+        EXPECT_EQ(g_saves_off, SAVES_OFF_SETTINGS);
         kv_set("vk_seed", 99);
         kv_save();
         EXPECT_FALSE(fs::exists(tmp()));
@@ -441,11 +447,14 @@ TEST_F(KvStoreTest, UnreadableFileIsNeverWrittenOver) {
         }
     }
     // A missing file is no such failure: the store is written as usual.
+    g_saves_off = SAVES_ON;
+    g_items_locked = 0;
     fs::remove_all(cfg());
     ASSERT_TRUE(kv_path_set(dir.c_str()));
     kv_clear();
     kv_load();
     EXPECT_STRNE(g_kv_path, "");
+    EXPECT_EQ(g_saves_off, SAVES_ON);
     kv_set("vk_seed", 99);
     kv_save();
     EXPECT_EQ(file_text(cfg()), "vk_seed=99\n");

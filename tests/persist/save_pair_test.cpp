@@ -89,6 +89,7 @@ public:
     Saved start() {
         kv_clear();
         g_items_locked = 0;
+        g_saves_off = SAVES_ON;
         g_items_unsaved = 0;
         EXPECT_TRUE(kv_path_set(dir.c_str()));
         save_pair_recover();

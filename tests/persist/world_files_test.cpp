@@ -14,11 +14,13 @@
 #include "game/game_services.h"
 #include "models/rng.h"
 #include "persist/collection_file.h"
+#include "hostile_files.h"
 #include "world_load_fixture.h"
 #include "render/loop_rules.h"
 #include "ui/page_machine.h"
 
 using namespace persist_test;
+using hostile_files::LogCapture;
 
 namespace {
 
@@ -302,6 +304,7 @@ TEST_F(WorldFiles, LoadWhoseItemsCannotBeWrittenChangesNothing) {
         kv_set("vk_seed", 77);
         g_kv_dirty = 0;
         g_items_locked = 0;
+        g_saves_off = SAVES_ON;
         collection_load();
         ASSERT_EQ(g_collection_count, 1);
         if (strcmp(form, "write fails") == 0) fs::create_directory(dir / "plenmorvik_items.txt.tmp");
@@ -420,6 +423,75 @@ TEST_F(WorldFiles, OldWorldFileLoads) {
     // The old file is read, never written.
     EXPECT_EQ(file_text(dir / "plenmorvik_world.txt"),
               "Plenmorvik World File 1\n[settings]\nvk_seed=99\n[items]\n3 26 5 1 10 20 Steel Mailbox\n");
+}
+
+// A zero byte is one byte of the file, not its end: the coins and the items
+// after it arrive, as they do from the settings and the items file. A line
+// holding one is dropped alone and logged, as the items reader drops it; a
+// world file with no settings lines keeps every item, not only the first.
+TEST_F(WorldFiles, ZeroBytesHideNeitherCoinsNorItems) {
+    const std::string head = "Plenmorvik World File 1\n[settings]\n";
+    const std::string mailbox = "3 26 5 1 10 20 Steel Mailbox\n", truck = "0 205 17 3 1200 -540 ~4,0,2,5,0~ Red Box Truck\n";
+    const std::string z(1, '\0');
+    struct Case {
+        const char *what;
+        std::string text;
+        int coins;
+        std::vector<std::string> names;
+        const char *logged;   // the dropped line's log, or null
+    };
+    const Case cases[] = {
+        {"a zero byte before the coins", head + "vk_seed=111\n" + z + "vk_coins=5\n[items]\n" + mailbox + truck, 5,
+         {"Steel Mailbox", "Red Box Truck"}, nullptr},
+        {"a zero byte on a line of its own between two items",
+         head + "vk_coins=5\n[items]\n" + mailbox + z + "\n" + truck, 5, {"Steel Mailbox", "Red Box Truck"},
+         "the world's items: 1 line dropped, the next save leaves it out (1 lines holding a zero byte): \"?\""},
+        {"a zero byte at the start of the second item", head + "vk_coins=5\n[items]\n" + mailbox + z + truck, 5,
+         {"Steel Mailbox"}, "the world's items: 1 line dropped"},
+        {"a zero byte in the header line", "Plenmorvik World File 1" + z + "\n[settings]\nvk_coins=5\n[items]\n" + truck,
+         5, {"Red Box Truck"}, nullptr},
+        {"no settings lines", head + "[items]\n" + mailbox + truck + mailbox, 0,
+         {"Steel Mailbox", "Red Box Truck", "Steel Mailbox"}, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(worlds());
+        world_write("Z.txt", c.text);
+        kv_clear();
+        kv_set("vk_coins", 77);
+        g_collection_count = 1;
+        g_collection[0] = thing("Old Thing");
+        LogCapture log;
+        world_list();
+        world_list_key(KEY_RETURN);
+        EXPECT_STREQ(g_world_msg, "Loaded Z");
+        EXPECT_EQ(g_coins, c.coins);
+        EXPECT_EQ(kv_get("vk_coins", 0), c.coins);
+        std::vector<std::string> names;
+        for (int i = 0; i < g_collection_count; i++) names.push_back(g_collection[i].name);
+        EXPECT_EQ(names, c.names);
+        if (c.coins) {
+            EXPECT_NE(file_text(dir / "plenmorvik.cfg").find("vk_coins=5\n"), std::string::npos);
+        }
+        // What the items file holds is what the next start reads.
+        EXPECT_EQ(file_text(items_path()).find('\0'), std::string::npos);
+        g_collection_count = 0;
+        collection_load();
+        EXPECT_EQ(g_collection_count, (int)c.names.size());
+        if (c.logged) {
+            EXPECT_TRUE(LogCapture::has(c.logged)) << LogCapture::text();
+        } else {
+            EXPECT_FALSE(LogCapture::has("dropped")) << LogCapture::text();
+        }
+    }
+    // The old world file is read the same way.
+    fs::remove_all(worlds());
+    file_write(dir / "plenmorvik_world.txt", head + "vk_seed=99\n" + z + "vk_coins=6\n[items]\n" + mailbox);
+    world_list();
+    world_list_key(KEY_RETURN);
+    EXPECT_STREQ(g_world_msg, "Loaded Old World File");
+    EXPECT_EQ(g_coins, 6);
+    EXPECT_EQ(g_collection_count, 1);
 }
 
 TEST_F(WorldFiles, SavedWorldLoadsBackTheSame) {

@@ -37,6 +37,9 @@ TEST(ChestMarker, FourGlowingPartsAtTheOrigin) {
 }
 
 TEST(ChestModel, CopyIsEmptyWhileTheKindHasNoVariant) {
+    // The copy is put back afterwards: left pointing at the part on this
+    // stack, it made a later test that draws the chest crash.
+    const Model kept = g_chest_model;
     uint16_t count = g_model_variant_count[TREASURE_CHEST];
     g_model_variant_count[TREASURE_CHEST] = 0;
     memset(&g_chest_model, 0x5A, sizeof g_chest_model);
@@ -60,6 +63,7 @@ TEST(ChestModel, CopyIsEmptyWhileTheKindHasNoVariant) {
     EXPECT_FLOAT_EQ(g_chest_model.radius, 2.5f);
     g_model_variants[TREASURE_CHEST][0] = saved;
     g_model_variant_count[TREASURE_CHEST] = count;
+    g_chest_model = kept;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "persist/data_files.h"
 #include "persist/kv_store.h"
+#include "persist/saves_off.h"
 #include "persist/settings.h"
 #include "render/loop_rules.h"
 #include "ui/page_state.h"
@@ -27,6 +29,8 @@ struct PageMachine : ::testing::Test {
         // A purchase or a sale writes the settings file with the items.
         kv_path_kept = g_kv_path;
         kv_path_set(home.c_str());
+        g_saves_off = SAVES_ON;
+        g_items_locked = 0;
         g_page = PAGE_GARAGE;
         g_return_page = PAGE_GARAGE;
         g_menu_cursor = 0;
@@ -45,6 +49,8 @@ struct PageMachine : ::testing::Test {
     }
     void TearDown() override {
         snprintf(g_kv_path, sizeof g_kv_path, "%s", kv_path_kept.c_str());
+        g_saves_off = SAVES_ON;
+        g_items_locked = 0;
         unsetenv("VK_HOME");
         if (!home.empty()) std::filesystem::remove_all(home);
     }

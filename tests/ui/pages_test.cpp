@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/game_state.h"
+#include "persist/saves_off.h"
 #include "ui/draw2d.h"
 #include "ui/page_machine.h"
 #include "ui/page_state.h"
@@ -25,6 +26,51 @@ TEST_F(Pages, MainMenuRequestsTheLogo) {
     EXPECT_EQ(px(56, 75), ui_bar_colour());
     EXPECT_EQ(px(263, 75), ui_bar_colour());
     EXPECT_NE(px(264, 75), ui_bar_colour());
+    g_logo_show = 0;
+    g_overlay_dimmed = 0;
+}
+
+// A run that saves nothing says why below the menu rows, in two lines that
+// fit the narrowest canvas, until the player first leaves the main menu.
+TEST_F(Pages, MainMenuSaysOnceThatTheRunSavesNothing) {
+    auto notice_rows_lit = [&]() {
+        for (int i = 0; i < 720 * 240; i++) g_overlay[i] = OVERLAY_CLEAR;
+        page_draw();
+        int lit = 0;
+        for (int y = SAVES_NOTICE_Y; y < SAVES_NOTICE_Y + 24; y++)
+            lit += row_has(y, UI_WHITE) || row_has(y, UI_HIGHLIGHT);
+        return lit;
+    };
+    g_page = PAGE_GARAGE;
+    g_menu_cursor = 0;
+    g_saves_notice = SAVES_ON;
+    EXPECT_EQ(notice_rows_lit(), 0);
+    for (uint8_t why = SAVES_OFF_OTHER_COPY; why < SAVES_OFF_REASONS; why++) {
+        SCOPED_TRACE(saves_off_words(why));
+        const int len = (int)strlen(saves_off_words(why));
+        EXPECT_GT(len, 0);
+        EXPECT_LE(len * g_font_small->cell_w, 320 - 8);
+        g_saves_notice = why;
+        EXPECT_GT(notice_rows_lit(), 12);
+        // The reason is centred in white, the second line in the highlight.
+        const int x = text_centre_x(g_font_small, saves_off_words(why));
+        EXPECT_FALSE(row_has(SAVES_NOTICE_Y + 5, UI_WHITE, 0, x - 1));
+        EXPECT_TRUE(row_has(SAVES_NOTICE_Y + 12 + 5, UI_HIGHLIGHT));
+    }
+    EXPECT_LE((int)strlen(SAVES_NOTICE) * g_font_small->cell_w, 320 - 8);
+    EXPECT_STREQ(saves_off_words(SAVES_ON), "");
+    EXPECT_STREQ(saves_off_words(SAVES_OFF_REASONS), "");
+    // Moving on the menu keeps it; leaving the menu ends it for the run.
+    g_saves_notice = SAVES_OFF_OTHER_COPY;
+    ui_key_action(KEY_DOWN);
+    EXPECT_EQ(g_saves_notice, SAVES_OFF_OTHER_COPY);
+    ui_key_action(KEY_RETURN);   // "Car"
+    EXPECT_EQ(g_page, PAGE_CAR);
+    EXPECT_EQ(g_saves_notice, SAVES_ON);
+    ui_key_action(KEY_ESCAPE);
+    EXPECT_EQ(g_page, PAGE_GARAGE);
+    EXPECT_EQ(notice_rows_lit(), 0);
+    g_menu_cursor = 0;
     g_logo_show = 0;
     g_overlay_dimmed = 0;
 }
