@@ -19,6 +19,7 @@
 #include "persist/data_files.h"
 #include "persist/kv_store.h"
 #include "persist/persist_services.h"
+#include "persist/saves_off.h"
 #include "persist/settings.h"
 #include "persist/startup_reads.h"
 #include "persist/store_stock.h"
@@ -63,6 +64,7 @@ protected:
         g_world_msg[0] = 0;
         g_items_locked = 0;
         g_items_unsaved = 0;
+        g_saves_off = SAVES_ON;
     }
     void TearDown() override {
         kept.restore();
@@ -125,6 +127,7 @@ protected:
         kept.keep(g_seen_car_count);
         kept.keep(g_items_locked);
         kept.keep(g_items_unsaved);
+        kept.keep(g_saves_off);
     }
 
     fs::path items_path() const { return dir / "plenmorvik_items.txt"; }
