@@ -33,7 +33,9 @@ static bool pending_path(char out[DATA_PATH_SIZE]) { return data_file_path("pend
 static bool pending_drop(const char *path) {
     if (file_remove(path)) return true;
     SDL_Log("%s could not be removed: the files are not saved again this run", path);
-    saves_stop(SAVES_OFF_PENDING_STUCK);
+    g_items_locked = 1;
+    g_kv_path[0] = 0;
+    saves_off(SAVES_OFF_PENDING);
     return false;
 }
 
@@ -92,7 +94,9 @@ bool save_pair_write(const char *items_text) {
                 // change: it counts as made, and nothing is written after it.
                 SDL_Log("the settings file could not be written and the items file not put back: the next start "
                         "finishes the change, nothing is saved again this run");
-                saves_stop(SAVES_OFF_PENDING_STUCK);
+                g_items_locked = 1;
+                g_kv_path[0] = 0;
+                saves_off(SAVES_OFF_PENDING);
             }
         }
     }
@@ -156,7 +160,8 @@ void save_pair_recover() {
             // and writes neither.
             SDL_Log("%s could not be read: it is left as it is, and nothing is saved this run", mark);
             kv_load();
-            saves_stop(SAVES_OFF_PENDING_UNREADABLE);
+            g_kv_path[0] = 0;
+            saves_off(SAVES_OFF_PENDING);
         }
         return;
     }
@@ -175,7 +180,8 @@ void save_pair_recover() {
         if (!file_remove(mark)) {
             SDL_Log("%s could not be removed: this run starts from the finished save and saves nothing", mark);
             kv_load();
-            saves_stop(SAVES_OFF_PENDING_STUCK);
+            g_kv_path[0] = 0;
+            saves_off(SAVES_OFF_PENDING);
         }
         free(text);
         return;
@@ -195,7 +201,9 @@ void save_pair_recover() {
     text[s_at + s_len] = 0;
     kv_clear();
     kv_parse_text(text + s_at, s_len, mark);
-    saves_stop(SAVES_OFF_PENDING_STUCK);
+    g_kv_path[0] = 0;
+    g_items_locked = 1;
+    saves_off(SAVES_OFF_PENDING);
     free(text);
 }
 

@@ -28,7 +28,7 @@ bool save_pair_write(const char *items_text);
 // collection_load takes the pending items (save_pair_items_take). When the
 // pending file cannot be removed after the change is finished, or cannot be
 // read at all, the settings file is read here as it is and neither file is
-// written this run (g_saves_off says why).
+// written this run (saves_off).
 void save_pair_recover();
 // The items text a start-up left pending (heap text the caller frees, its
 // length in len), once; null otherwise.

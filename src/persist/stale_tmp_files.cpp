@@ -62,7 +62,7 @@ static void world_tmps_remove() {
 }
 
 void stale_tmp_files_remove() {
-    if (g_saves_off != SAVES_ON || g_items_locked || !g_kv_path[0]) return;
+    if (saves_are_off() || g_items_locked || !g_kv_path[0]) return;
     tmp_of_remove(g_kv_path);
     char path[DATA_PATH_SIZE];
     if (data_file_path("items", path)) tmp_of_remove(path);

@@ -221,12 +221,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         auto it = l.find(name);
         return it == l.end() ? std::string("none") : it->second;
     };
-    if (g_saves_off == SAVES_OFF_PENDING_UNREADABLE) {
+    // What stands at the pending file's name and cannot be read as a file.
+    const Plant pending_plant = plants[9];   // NAMES[9]
+    const bool pending_unreadable = pending_plant == PLANT_FOLDER || pending_plant == PLANT_FIFO ||
+                                    pending_plant == PLANT_LINK_FIFO || pending_plant == PLANT_LINK_FOLDER;
+    if (pending_unreadable) {
         // The files the pending change would put back, and the pending file
         // itself, are left as they are.
         for (const char *name : {"plenmorvik.cfg", "plenmorvik_items.txt", "plenmorvik_pending.txt"})
             FUZZ_CHECK(entry_in(home_started, name) == entry_in(home_before, name));
-        FUZZ_CHECK(settings_locked && items_locked);
+        FUZZ_CHECK(settings_locked && items_locked && g_saves_off == SAVES_OFF_PENDING);
     }
     // A start that may save clears the temporary names but for a folder;
     // one that may not leaves them.
@@ -235,8 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const char *name : TMP_NAMES) {
         const std::string now = entry_in(home_started, name), was = entry_in(home_before, name);
         const bool world = strncmp(name, "worlds/", 7) == 0;
-        if (g_saves_off == SAVES_ON && !settings_locked && !items_locked) FUZZ_CHECK(now == "none" || now == "folder");
-        else if (world || g_saves_off == SAVES_OFF_PENDING_UNREADABLE) FUZZ_CHECK(now == was);
+        if (!saves_are_off() && !settings_locked && !items_locked) FUZZ_CHECK(now == "none" || now == "folder");
+        else if (world || pending_unreadable) FUZZ_CHECK(now == was);
     }
     g_world_sel = 0;
     world_list();
@@ -316,7 +320,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             FUZZ_CHECK(entry_of(items) == "file " + std::string(g_items_text));
             FUZZ_CHECK(test_files::plain_file_at(cfg) && test_files::plain_file_at(items));
         } else if (paired) {
-            FUZZ_CHECK(g_saves_off == SAVES_OFF_PENDING_STUCK);
+            FUZZ_CHECK(g_saves_off == SAVES_OFF_PENDING);
             FUZZ_CHECK(test_files::plain_file_at(pending));
             FUZZ_CHECK(entry_of(cfg) == cfg_was);
         } else {

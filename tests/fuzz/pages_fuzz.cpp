@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "fuzz_home.h"
+#include "persist/saves_off.h"
 #include "persist/collection_file.h"
 #include "persist/coins.h"
 #include "persist/data_files.h"
 #include "persist/quit_save.h"
 #include "persist/save_pair.h"
-#include "persist/saves_off.h"
 #include "persist/settings_apply.h"
 #include "persist/stale_tmp_files.h"
 #include "persist/store_stock.h"
@@ -217,8 +217,8 @@ void obstacle_toggle(int i, Obstacle kind) {
 void game_start() {
     kv_clear();
     g_items_locked = 0;
-    g_items_unsaved = 0;
     g_saves_off = SAVES_ON;
+    g_items_unsaved = 0;
     FUZZ_CHECK(kv_path_set(home_dir().c_str()));
     save_pair_recover();
     kv_load();

@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             FUZZ_CHECK(test_files::file_text(items) == p_items);
         } else {
             // Nothing is written this run, and the change stays for the next.
-            FUZZ_CHECK(g_saves_off == SAVES_OFF_PENDING_STUCK);
+            FUZZ_CHECK(g_saves_off == SAVES_OFF_PENDING);
             FUZZ_CHECK(test_files::file_text(pending) == given);
             FUZZ_CHECK(test_files::file_text(cfg) == CFG);
             FUZZ_CHECK(!collection_pair_save());

@@ -126,8 +126,8 @@ protected:
         kept.keep(g_store_stock_count);
         kept.keep(g_seen_car_count);
         kept.keep(g_items_locked);
-        kept.keep(g_items_unsaved);
         kept.keep(g_saves_off);
+        kept.keep(g_items_unsaved);
     }
 
     fs::path items_path() const { return dir / "plenmorvik_items.txt"; }

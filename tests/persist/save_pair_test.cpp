@@ -156,8 +156,8 @@ public:
     Saved start() {
         kv_clear();
         g_items_locked = 0;
-        g_items_unsaved = 0;
         g_saves_off = SAVES_ON;
+        g_items_unsaved = 0;
         EXPECT_TRUE(kv_path_set(dir.c_str()));
         save_pair_recover();
         kv_load();
@@ -524,7 +524,7 @@ TEST_F(SaveTogether, AStartThatCannotFinishAChangeReadsItsSettingsPastZeroBytes)
     fs::create_directory(dir / "plenmorvik.cfg.tmp");
     const Saved expected{4321, 777, {"Steel Mailbox"}};
     EXPECT_EQ(start(), expected);
-    EXPECT_EQ(g_saves_off, SAVES_OFF_PENDING_STUCK);
+    EXPECT_EQ(g_saves_off, SAVES_OFF_PENDING);
     EXPECT_EQ(file_text(cfg()), OLD_CFG);
     fs::remove_all(dir / "plenmorvik.cfg.tmp");
     EXPECT_EQ(start(), expected);
@@ -608,7 +608,7 @@ TEST_F(SaveTogether, APendingFileThatCannotBeRemovedStartsFromTheChangeItFinishe
         }
         const std::string seen = as_player([this] { return start_buy_quit(); });
         c.undo(pending());
-        EXPECT_EQ(seen, "coins 6200, seed 777, items [Steel Mailbox], saves off 1, Could Not Save Purchase");
+        EXPECT_EQ(seen, "coins 6200, seed 777, items [Steel Mailbox], saves off 4, Could Not Save Purchase");
         EXPECT_EQ(file_text(cfg()), sold_cfg);
         EXPECT_EQ(file_text(items_path()), sold_items);
         EXPECT_TRUE(fs::exists(pending()));
@@ -649,7 +649,7 @@ TEST_F(SaveTogether, WhileAPendingFileCannotBeReadNothingIsSaved) {
         }
         const std::string seen = as_player([this] { return start_buy_quit(); });
         EXPECT_EQ(seen,
-                  "coins 5000, seed 777, items [Steel Mailbox] [Giant Mailbox], saves off 2, Could Not Save Purchase");
+                  "coins 5000, seed 777, items [Steel Mailbox] [Giant Mailbox], saves off 4, Could Not Save Purchase");
         EXPECT_EQ(file_text(cfg()), OLD_CFG);
         EXPECT_EQ(file_text(items_path()), OLD_ITEMS);
         EXPECT_TRUE(fs::exists(pending()));
