@@ -10,7 +10,8 @@ Each worker keeps a data folder of its own. For every kill it first runs the
 same step unkilled on a copy of the folder (how long the run takes, when it
 says its change is saved, what a world load and a world save give), then
 runs it on the folder and kills it (at a random moment of the run's second
-half, or close before the moment the change is said), then starts the game
+half, close before the moment the change is said, or as soon as a temporary
+file or the pending file is seen), then starts the game
 once on the folder and reads what that start has: the coins, the collection
 and the seed, and the world file. A purchase must have added one item and
 taken coins, or nothing; a sale the other way; a load the whole world or
@@ -56,9 +57,23 @@ def game_env(home, shot, extra):
     return env
 
 
-def run(binary, home, shot, extra, kill_after=None, line=None):
+def writing(home):
+    """Whether a temporary file or the pending file stands in the folder: a
+    write is under way (or one was cut short)."""
+    for folder in (home, os.path.join(home, "worlds")):
+        try:
+            for n in os.listdir(folder):
+                if n.endswith(".tmp") or n == "plenmorvik_pending.txt":
+                    return True
+        except OSError:
+            pass
+    return False
+
+
+def run(binary, home, shot, extra, kill_after=None, line=None, kill_in_write=False):
     """Runs the game; returns (log, seconds, killed, seconds until `line` was
-    in the log or None)."""
+    in the log or None). With kill_in_write the kill comes as soon as a write
+    is seen under way, or at kill_after."""
     log_path = os.path.join(os.path.dirname(home), os.path.basename(home) + ".log")
     log = open(log_path, "wb")
     start = time.monotonic()
@@ -71,6 +86,8 @@ def run(binary, home, shot, extra, kill_after=None, line=None):
         if p.poll() is not None:
             break
         now = time.monotonic() - start
+        if kill_in_write and now < limit and writing(home):
+            limit = now
         if now >= limit:
             p.send_signal(signal.SIGKILL)
             p.wait()
@@ -146,13 +163,18 @@ class Worker:
         return self.rng.choice(steps)
 
     def kill_time(self, took, line_at):
-        """Half the kills at a random moment of the run's second half, half
-        close before the moment the change is said (the writes come just
-        before it) or, for the exit save, close before the end."""
-        if self.rng.random() < 0.5:
-            return took * self.rng.uniform(0.5, 1.0)
-        mark = line_at if line_at is not None else took
-        return max(0.01, mark + self.rng.uniform(-0.06, 0.005))
+        """A third of the kills at a random moment of the run's second half,
+        a third close before the moment the change is said (the writes come
+        just before it) or, for the exit save, close before the end, and a
+        third as soon as a write is seen under way. Returns (seconds, in
+        write)."""
+        r = self.rng.random()
+        if r < 1 / 3:
+            return took * self.rng.uniform(0.5, 1.0), False
+        if r < 2 / 3:
+            mark = line_at if line_at is not None else took
+            return max(0.01, mark + self.rng.uniform(-0.06, 0.005)), False
+        return took * 1.5, True
 
     def one(self, state, k):
         step = self.step_pick(state)
@@ -172,7 +194,8 @@ class Worker:
             loaded = (g[0], g[1], g[2])
         world_after = text(os.path.join(self.ref, world))
         # The same step, killed.
-        log, _, killed, _ = run(self.binary, self.home, self.shot, extra, kill_after=self.kill_time(took, line_at))
+        at, in_write = self.kill_time(took, line_at)
+        log, _, killed, _ = run(self.binary, self.home, self.shot, extra, kill_after=at, kill_in_write=in_write)
         self.counts["kills"] += killed
         self.per_step[step] += killed
         m = re.search(line, log) if line else None
