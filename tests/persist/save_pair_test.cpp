@@ -596,6 +596,7 @@ TEST_F(SaveTogether, APendingFileThatCannotBeRemovedStartsFromTheChangeItFinishe
          },
          [](const fs::path &p) { immutable_set(p, false); }},
     };
+    int made = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         chmod(dir.c_str(), 0700);
@@ -606,6 +607,7 @@ TEST_F(SaveTogether, APendingFileThatCannotBeRemovedStartsFromTheChangeItFinishe
             fs::remove(pending());
             continue;
         }
+        made++;
         const std::string seen = as_player([this] { return start_buy_quit(); });
         c.undo(pending());
         EXPECT_EQ(seen, "coins 6200, seed 777, items [Steel Mailbox], saves off 4, Could Not Save Purchase");
@@ -617,6 +619,7 @@ TEST_F(SaveTogether, APendingFileThatCannotBeRemovedStartsFromTheChangeItFinishe
         EXPECT_EQ(g_saves_off, SAVES_ON);
         EXPECT_FALSE(fs::exists(pending()));
     }
+    if (made == 0) GTEST_SKIP() << "no pending file that cannot be removed can be made without root";
 }
 
 // A pending file that cannot be read (no read right for the player): the
