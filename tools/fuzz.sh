@@ -62,12 +62,16 @@ export TMPDIR="$data"
 # times slower.
 flags=(-timeout=60 -print_final_stats=1)
 
-# Flags of one target. The settings target tries inputs of any length from
-# the start: a long line is what once hid the keys after it, and libFuzzer
-# otherwise grows its inputs a few bytes at a time.
+# Flags of one target, after the common ones (a later flag wins). The
+# settings target tries inputs of any length from the start: a long line is
+# what once hid the keys after it, and libFuzzer otherwise grows its inputs a
+# few bytes at a time. The pages target does too, up to 256 bytes: a step
+# takes one to a few bytes, so its runs reach a hundred steps and more, and
+# no single input runs for long.
 target_flags() {
   case "$1" in
     settings_fuzz) echo "-len_control=0" ;;
+    pages_fuzz) echo "-len_control=0 -max_len=256" ;;
   esac
 }
 
@@ -101,7 +105,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$dir/corpus" "$dir/findings"
   # Inputs up to 64 KiB: beyond the settings read limit and long enough for
   # a collection of 400 lines.
-  nice -n 10 "$build/$t" "${flags[@]}" $(target_flags "$t") -max_len=65536 -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \
+  nice -n 10 "$build/$t" "${flags[@]}" -max_len=65536 $(target_flags "$t") -max_total_time="$seconds" -artifact_prefix="$dir/findings/" \
     "$dir/corpus" "tests/fuzz/corpus/$t" >"$dir/log" 2>&1 &
   pids+=($!)
 done

@@ -49,7 +49,14 @@ static bool items_undo(const char *items_path, const char *old, size_t old_len) 
 bool save_pair_write(const char *items_text) {
     char mark[DATA_PATH_SIZE], items_path[DATA_PATH_SIZE];
     if (g_items_locked || !g_kv_path[0] || !pending_path(mark) || !data_file_path("items", items_path)) return false;
-    const size_t settings_len = kv_text_build();
+    size_t settings_len = kv_text_build();
+    // A reader refuses a pending file without a settings text, so an empty
+    // store (a world file with no settings lines) goes as one blank line,
+    // which reads back as the same empty store.
+    if (settings_len == 0) {
+        g_kv_write_buf[0] = '\n';
+        settings_len = 1;
+    }
     const size_t items_len = strlen(items_text);
     char head[64];
     const int head_len = snprintf(head, sizeof head, "%s%zu %zu\n", PENDING_HEADER, settings_len, items_len);
@@ -99,30 +106,44 @@ bool save_pair_write(const char *items_text) {
     return ok;
 }
 
+// Reads a count as the writer makes it: decimal digits only, no sign, no
+// blank and no leading zero, ended by `end`. Nine digits at most: no whole
+// pending file comes near that size.
+static bool pending_count_read(const char **p, const char *limit, char end, size_t *out) {
+    const char *q = *p;
+    size_t v = 0;
+    int digits = 0;
+    while (q < limit && *q >= '0' && *q <= '9') {
+        if (++digits > 9 || (digits == 2 && v == 0)) return false;
+        v = v * 10 + (size_t)(*q - '0');
+        q++;
+    }
+    if (digits == 0 || q >= limit || *q != end) return false;
+    *p = q + 1;
+    *out = v;
+    return true;
+}
+
 // Splits a pending file's text; false when it is not one written whole.
 static bool pending_parse(const char *text, size_t len, size_t *settings_at, size_t *settings_len,
                           size_t *items_at, size_t *items_len) {
     const size_t hl = sizeof PENDING_HEADER - 1;
     if (len < hl || memcmp(text, PENDING_HEADER, hl) != 0) return false;
-    const char *counts = text + hl;
-    const char *nl = (const char *)memchr(counts, '\n', len - hl);
-    if (!nl) return false;
-    unsigned long long s = 0, i = 0;
-    char tail = 0;
-    char line[64];
-    const size_t line_len = (size_t)(nl - counts);
-    if (line_len >= sizeof line) return false;
-    memcpy(line, counts, line_len);
-    line[line_len] = 0;
-    if (sscanf(line, "%llu %llu%c", &s, &i, &tail) != 2) return false;
-    const size_t body = (size_t)(nl + 1 - text);
+    const char *p = text + hl;
+    const char *const end = text + len;
+    size_t s = 0, i = 0;
+    if (!pending_count_read(&p, end, ' ', &s) || !pending_count_read(&p, end, '\n', &i)) return false;
+    const size_t body = (size_t)(p - text);
     if (s > len || i > len || body + s + i != len) return false;
+    // Every change the game makes has settings: a file without them would
+    // empty the settings file.
+    if (s == 0) return false;
     // The items text goes to a file read as a zero-terminated text.
-    if (memchr(text + body + s, 0, (size_t)i)) return false;
+    if (memchr(text + body + s, 0, i)) return false;
     *settings_at = body;
-    *settings_len = (size_t)s;
-    *items_at = body + (size_t)s;
-    *items_len = (size_t)i;
+    *settings_len = s;
+    *items_at = body + s;
+    *items_len = i;
     return true;
 }
 
@@ -133,7 +154,15 @@ void save_pair_recover() {
     FileRead status = FILE_READ_MISSING;
     char *text = file_text_load(mark, &len, &status);
     if (!text) {
-        if (status == FILE_READ_FAILED) SDL_Log("%s could not be read: it is left as it is", mark);
+        if (status == FILE_READ_FAILED) {
+            // A later start that can read it puts its change back over
+            // whatever this run wrote: this run reads the files as they are
+            // and writes neither.
+            SDL_Log("%s could not be read: it is left as it is, and nothing is saved this run", mark);
+            kv_load();
+            g_kv_path[0] = 0;
+            saves_off(SAVES_OFF_PENDING);
+        }
         return;
     }
     size_t s_at, s_len, i_at, i_len;
@@ -145,7 +174,15 @@ void save_pair_recover() {
     const bool done = file_replace(items_path, text + i_at, i_len) && file_replace(g_kv_path, text + s_at, s_len);
     if (done) {
         SDL_Log("finished the save that the last run left half done");
-        pending_drop(mark);
+        // When the pending file stays, the next start finishes the change
+        // again: this run reads the settings and the items just finished
+        // (the files hold them now) and writes neither.
+        if (!file_remove(mark)) {
+            SDL_Log("%s could not be removed: this run starts from the finished save and saves nothing", mark);
+            kv_load();
+            g_kv_path[0] = 0;
+            saves_off(SAVES_OFF_PENDING);
+        }
         free(text);
         return;
     }
@@ -159,10 +196,11 @@ void save_pair_recover() {
         s_items_pending[i_len] = 0;
         s_items_pending_len = i_len;
     }
-    // The settings text ends where the items text began.
+    // The settings text ends where the items text began; it is read past
+    // zero bytes, as the settings file would be.
     text[s_at + s_len] = 0;
     kv_clear();
-    kv_parse(text + s_at);
+    kv_parse_text(text + s_at, s_len, mark);
     g_kv_path[0] = 0;
     g_items_locked = 1;
     saves_off(SAVES_OFF_PENDING);

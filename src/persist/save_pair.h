@@ -25,7 +25,10 @@ bool save_pair_write(const char *items_text);
 // At start-up, before the settings and the items are read: finishes a
 // change a stop cut short. When the files cannot be written now, the store
 // is filled from the pending file, both files are left alone this run and
-// collection_load takes the pending items (save_pair_items_take).
+// collection_load takes the pending items (save_pair_items_take). When the
+// pending file cannot be removed after the change is finished, or cannot be
+// read at all, the settings file is read here as it is and neither file is
+// written this run (saves_off).
 void save_pair_recover();
 // The items text a start-up left pending (heap text the caller frees, its
 // length in len), once; null otherwise.

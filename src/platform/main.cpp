@@ -21,6 +21,7 @@
 #include "persist/saves_off.h"
 #include "persist/settings.h"
 #include "persist/settings_apply.h"
+#include "persist/stale_tmp_files.h"
 #include "persist/startup_reads.h"
 #include "platform/frame_warm.h"
 #include "platform/gl_api.h"
@@ -148,6 +149,9 @@ static void game_start() {
     model_library_build();
     chest_model_copy();
     collection_load();
+    // Both files are read: what a stop inside a write left at their
+    // temporary names can go, unless this run saves nothing.
+    stale_tmp_files_remove();
     chest_marker_build();
 
     chunk_ring_alloc();

@@ -1,14 +1,17 @@
 // Things the game did not make, at the names it reads and writes: folders,
 // FIFOs, links to files, FIFOs and folders outside the data folder, links
-// to nothing, and plain files of any text. The start-up reads, the world
+// to nothing, and plain files of any text. The start-up (a pending change
+// finished, the files read, the stale temporary files removed), the world
 // list and the proposed world name run on them, then the saves (settings,
-// items, a world under the proposed name and under "World 1") on a disk
-// that may take only so many bytes of a file. Checked: nothing outside the
-// data folder changes, no data file is left a link by a save, a save the
-// game reports as done is on the disk whole, a failed one leaves the old
-// file as it was, a file that could not be read is left alone, and no
-// temporary file is left. A read or a probe that waited on a FIFO would
-// never return: libFuzzer reports it as a timeout.
+// items, a world under the proposed name and under "World 1", and the
+// settings and items as one change) on a disk that may take only so many
+// bytes of a file. Checked: nothing outside the data folder changes, no
+// data file is left a link by a save, a save the game reports as done is on
+// the disk whole, a failed one leaves the old file as it was, a file that
+// could not be read is left alone (a pending file that could not be read
+// leaves both files alone), and no temporary file is left. A read or a
+// probe that waited on a FIFO would never return: libFuzzer reports it as a
+// timeout.
 //
 // Input: one byte per name (what stands there), one byte for the disk's
 // room, then the text of every plain file planted.
@@ -29,7 +32,9 @@
 #include "fuzz_home.h"
 #include "persist/collection_file.h"
 #include "persist/data_files.h"
+#include "persist/save_pair.h"
 #include "persist/saves_off.h"
+#include "persist/stale_tmp_files.h"
 #include "persist/world_files.h"
 #include "support/file_kinds.h"
 
@@ -40,8 +45,11 @@ namespace {
 const char *const NAMES[] = {
     "plenmorvik.cfg",       "plenmorvik.cfg.tmp",  "plenmorvik_items.txt", "plenmorvik_items.txt.tmp",
     "worlds/World 1.txt",   "worlds/World 1.txt.tmp", "worlds/World 2.txt", "worlds/World 2.txt.tmp",
-    "plenmorvik_world.txt", "worlds",
+    "plenmorvik_world.txt", "plenmorvik_pending.txt", "plenmorvik_pending.txt.tmp", "worlds",
 };
+// The temporary names a start that may save clears.
+const char *const TMP_NAMES[] = {"plenmorvik.cfg.tmp", "plenmorvik_items.txt.tmp", "plenmorvik_pending.txt.tmp",
+                                 "worlds/World 1.txt.tmp", "worlds/World 2.txt.tmp"};
 constexpr int NAME_COUNT = (int)(sizeof NAMES / sizeof NAMES[0]);
 
 enum Plant : uint8_t {
@@ -189,22 +197,56 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const Listing outside_before = listing(outside_dir());
 
     // Start-up, as far as the files go.
+    const fs::path cfg = h / "plenmorvik.cfg", items = h / "plenmorvik_items.txt",
+                   pending = h / "plenmorvik_pending.txt";
+    const Listing home_before = listing(h);
     FUZZ_CHECK(kv_path_set(h.c_str()));
     kv_clear();
     g_items_locked = 0;
     g_saves_off = SAVES_ON;
     g_collection_count = 0;
     g_driven_item = -1;
+    size_t len_left = 0;
+    free(save_pair_items_take(&len_left));
+    save_pair_recover();
     kv_load();
     const bool settings_unread = g_kv_path[0] == 0;
     collection_load();
     const bool items_locked = g_items_locked != 0;
-    // Either file that could not be read holds back the saves of both.
+    // Either file that could not be read, or a pending change this start
+    // could not settle, holds back the saves of both.
     FUZZ_CHECK(saves_are_off() == (settings_unread || items_locked));
-    FUZZ_CHECK(!settings_unread || g_saves_off == SAVES_OFF_SETTINGS);
+    FUZZ_CHECK(!settings_unread || g_saves_off == SAVES_OFF_SETTINGS || g_saves_off == SAVES_OFF_PENDING);
     const bool settings_locked = saves_are_off();
+    stale_tmp_files_remove();
     store_check();
     collection_check();
+    const Listing home_started = listing(h);
+    auto entry_in = [](const Listing &l, const char *name) {
+        auto it = l.find(name);
+        return it == l.end() ? std::string("none") : it->second;
+    };
+    // What stands at the pending file's name and cannot be read as a file.
+    const Plant pending_plant = plants[9];   // NAMES[9]
+    const bool pending_unreadable = pending_plant == PLANT_FOLDER || pending_plant == PLANT_FIFO ||
+                                    pending_plant == PLANT_LINK_FIFO || pending_plant == PLANT_LINK_FOLDER;
+    if (pending_unreadable) {
+        // The files the pending change would put back, and the pending file
+        // itself, are left as they are.
+        for (const char *name : {"plenmorvik.cfg", "plenmorvik_items.txt", "plenmorvik_pending.txt"})
+            FUZZ_CHECK(entry_in(home_started, name) == entry_in(home_before, name));
+        FUZZ_CHECK(settings_locked && items_locked && g_saves_off == SAVES_OFF_PENDING);
+    }
+    // A start that may save clears the temporary names but for a folder;
+    // one that may not leaves them.
+    // (The writes that finish a pending change clear the temporary names of
+    // the settings and the items too.)
+    for (const char *name : TMP_NAMES) {
+        const std::string now = entry_in(home_started, name), was = entry_in(home_before, name);
+        const bool world = strncmp(name, "worlds/", 7) == 0;
+        if (!saves_are_off() && !settings_locked && !items_locked) FUZZ_CHECK(now == "none" || now == "folder");
+        else if (world || pending_unreadable) FUZZ_CHECK(now == was);
+    }
     g_world_sel = 0;
     world_list();
     world_name_begin();
@@ -212,7 +254,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(proposed.rfind("World ", 0) == 0);
 
     // The saves, on a disk with the room the input gives.
-    const fs::path cfg = h / "plenmorvik.cfg", items = h / "plenmorvik_items.txt";
     const std::string cfg_before = entry_of(cfg), items_before = entry_of(items);
     kv_set("vk_coins", 4242);
     kv_set("vk_seed", 777);
@@ -255,6 +296,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (done) FUZZ_CHECK(strcmp(g_world_msg, ((before == "none" ? "Saved " : "Saved Over ") + name).c_str()) == 0);
         if (worlds_here) save_check(file, done, std::string(world_text, len), before);
         else FUZZ_CHECK(!done || worlds_plant == PLANT_LINK_FOLDER);
+    }
+
+    // The settings and the items as one change (a purchase): on the disk
+    // whole, or nothing of it, or (when the settings could not be written
+    // and the items not put back) left pending for the next start with
+    // nothing more saved in this run.
+    {
+        const std::string cfg_was = entry_of(cfg), items_was = entry_of(items), pending_was = entry_of(pending);
+        const std::string pending_tmp_was = entry_of(h / "plenmorvik_pending.txt.tmp");
+        // A failed change puts the items file back as a plain file of the
+        // text it read as (a link there is not made again).
+        size_t read_len = 0;
+        char *read_as = file_text_load(items.c_str(), &read_len, nullptr);
+        const std::string items_read_as = read_as ? std::string(read_as, read_len) : std::string();
+        free(read_as);
+        const bool may = g_kv_path[0] && !g_items_locked;
+        kv_set("vk_coins", 4343);
+        disk_room(room);
+        const bool paired = collection_pair_save();
+        disk_room(0);
+        FUZZ_CHECK(may || !paired);
+        const size_t settings_len = kv_text_build();
+        const std::string want_cfg(g_kv_write_buf, settings_len);
+        const std::string pending_now = entry_of(pending);
+        if (paired && pending_now == "none") {
+            FUZZ_CHECK(entry_of(cfg) == "file " + (want_cfg.empty() ? std::string("\n") : want_cfg));
+            FUZZ_CHECK(entry_of(items) == "file " + std::string(g_items_text));
+            FUZZ_CHECK(test_files::plain_file_at(cfg) && test_files::plain_file_at(items));
+        } else if (paired) {
+            FUZZ_CHECK(g_saves_off == SAVES_OFF_PENDING);
+            FUZZ_CHECK(test_files::plain_file_at(pending));
+            FUZZ_CHECK(entry_of(cfg) == cfg_was);
+        } else {
+            FUZZ_CHECK(entry_of(cfg) == cfg_was);
+            FUZZ_CHECK(entry_of(items) == items_was ||
+                       (test_files::plain_file_at(items) && entry_of(items) == "file " + items_read_as));
+            FUZZ_CHECK(pending_now == pending_was || pending_now == "none");
+        }
+        // Its temporary file is gone, or was never touched (a change that
+        // may not be saved writes nothing).
+        const std::string tmp = entry_of(h / "plenmorvik_pending.txt.tmp");
+        FUZZ_CHECK(tmp == "none" || tmp == "folder" || tmp == pending_tmp_was);
     }
 
     // Nothing outside the data folder changed (but the worlds saved in the

@@ -3,12 +3,17 @@
 // (looks of a collected vehicle), the World page (saving, listing, loading
 // world files) and the text entry. Between the keys the input puts folders
 // at the temporary names, so that writes fail, and runs the once-a-second
-// flush. After every step the coins and the collection a start would read
-// must be the game's own (they never part), and after the obstacles are
-// gone and the game quits, a start reads back exactly what the game held.
+// flush; it also puts FIFOs and links (to a file and to a FIFO outside the
+// data folder) there, which a write must clear without opening or
+// following them. After every step the coins and the collection a start
+// would read must be the game's own (they never part), and nothing outside
+// the data folder changes; after the obstacles are gone and the game quits,
+// a start reads back exactly what the game held.
 //
 // Input: a byte stream of steps; each byte picks a step, some take the next
 // byte or bytes as their argument.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,9 +27,11 @@
 #include "persist/quit_save.h"
 #include "persist/save_pair.h"
 #include "persist/settings_apply.h"
+#include "persist/stale_tmp_files.h"
 #include "persist/store_stock.h"
 #include "persist/world_files.h"
 #include "render/canvas.h"
+#include "support/file_text.h"
 #include "render/frame.h"
 #include "render/loop_rules.h"
 #include "ui/page_machine.h"
@@ -44,6 +51,44 @@ constexpr int KEY_COUNT = (int)(sizeof KEYS / sizeof KEYS[0]);
 const char *const OBSTACLES[] = {"plenmorvik_items.txt.tmp", "plenmorvik.cfg.tmp", "plenmorvik_pending.txt.tmp",
                                  "worlds"};
 constexpr int OBSTACLE_COUNT = 4;
+
+// What an obstacle at a temporary name is.
+enum Obstacle : uint8_t {
+    OBSTACLE_FOLDER,
+    OBSTACLE_FIFO,
+    OBSTACLE_LINK_FILE,   // to the file outside
+    OBSTACLE_LINK_FIFO,   // to the FIFO outside
+    OBSTACLE_KINDS,
+};
+
+const char VICTIM_TEXT[] = "the player's own file\n";
+
+std::string &outside_dir() {
+    static std::string dir;
+    return dir;
+}
+
+void outside_remove() {
+    std::error_code ec;
+    if (!outside_dir().empty()) fs::remove_all(outside_dir(), ec);
+}
+
+// A folder beside the data folder with a file and a FIFO that links at the
+// temporary names point to.
+void outside_make() {
+    if (!outside_dir().empty()) return;
+    outside_dir() = temp_folder_make("plenmorvik_outside");
+    atexit(outside_remove);
+    file_put(fs::path(outside_dir()) / "victim.txt", (const uint8_t *)VICTIM_TEXT, sizeof VICTIM_TEXT - 1);
+    if (mkfifo((fs::path(outside_dir()) / "fifo").c_str(), 0644) != 0) abort();
+}
+
+void outside_check() {
+    const fs::path o = outside_dir();
+    FUZZ_CHECK(test_files::file_text(o / "victim.txt") == VICTIM_TEXT);
+    struct stat st;
+    FUZZ_CHECK(lstat((o / "fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
 
 // World files a player might have placed by hand.
 const char *const HAND_WORLDS[][2] = {
@@ -143,7 +188,7 @@ void obstacle_remove(int i) {
     }
 }
 
-void obstacle_toggle(int i) {
+void obstacle_toggle(int i, Obstacle kind) {
     std::error_code ec;
     const fs::path p = home() / OBSTACLES[i];
     if (i == 3) {
@@ -154,10 +199,16 @@ void obstacle_toggle(int i) {
         } else {
             fs::remove(p, ec);
         }
-    } else if (fs::exists(p)) {
+    } else if (fs::symlink_status(p, ec).type() != fs::file_type::not_found) {
         fs::remove_all(p, ec);
     } else {
-        fs::create_directory(p, ec);
+        const fs::path o = outside_dir();
+        switch (kind) {
+        case OBSTACLE_FOLDER: fs::create_directory(p, ec); break;
+        case OBSTACLE_FIFO: mkfifo(p.c_str(), 0644); break;
+        case OBSTACLE_LINK_FILE: fs::create_symlink(o / "victim.txt", p, ec); break;
+        default: fs::create_symlink(o / "fifo", p, ec); break;
+        }
     }
 }
 
@@ -173,6 +224,7 @@ void game_start() {
     kv_load();
     settings_apply();
     collection_load();
+    stale_tmp_files_remove();
 }
 
 // What a start reads of the coins and the collection is what the game
@@ -187,6 +239,7 @@ void pair_check() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     home_make();
+    outside_make();
     g_rings = -1;   // no chunk ring after a world load
     std::error_code ec;
     for (const auto &e : fs::directory_iterator(home(), ec)) fs::remove_all(e.path(), ec);
@@ -248,7 +301,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             g_page = PAGE_STORE;
         } else if (op < 0xc0) {
             i++;
-            obstacle_toggle(arg % OBSTACLE_COUNT);
+            obstacle_toggle(arg % OBSTACLE_COUNT, (Obstacle)(arg / OBSTACLE_COUNT % OBSTACLE_KINDS));
         } else if (op < 0xd0) {
             // The once-a-second flush.
             kv_save();
@@ -266,6 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         pair_check();
         collection_check();
         store_check();
+        outside_check();
         // The pages this target stays on.
         if (g_page == PAGE_DRIVING || g_page == PAGE_PAUSE || g_page == PAGE_MAP) g_page = PAGE_GARAGE;
     }

@@ -4,15 +4,22 @@
 // game never says "Bought", "Sold" or "Loaded" for a change it did not save.
 #include "persist/save_pair.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "persist/item_prices.h"
+#include "persist/saves_off.h"
 #include "persist/settings_apply.h"
 #include "render/frame.h"
 #include "ui/page_machine.h"
@@ -31,6 +38,71 @@ const char OLD_ITEMS[] = "3 26 5 1 10 20 Steel Mailbox\n3 26 7 1 10 20 Giant Mai
 const char OLD_CFG[] = "vk_seed=777\nvk_coins=5000\n";
 const char TRIP[] = "Plenmorvik World File 1\n[settings]\nvk_seed=31337\nvk_coins=900\n[items]\n"
                     "0 205 17 3 1200 -540 ~4,0,2,5,0~ Red Box Truck\n";
+
+// A pending file as the game writes it.
+std::string pending_text(const std::string &settings, const std::string &items) {
+    return "Plenmorvik Pending Save 1\n" + std::to_string(settings.size()) + " " + std::to_string(items.size()) +
+           "\n" + settings + items;
+}
+
+// Root may read and remove any file: a child that must meet the file modes
+// a player meets drops to the user nobody. OTHER_UID owns what the player
+// did not make.
+constexpr uid_t PLAYER_UID = 65534;
+constexpr uid_t OTHER_UID = 65533;
+
+bool as_root() { return geteuid() == 0; }
+
+// Runs fn in a child process with a player's rights (nobody, when the test
+// runs as root) and returns the text fn returned, or why there is none.
+std::string as_player(const std::function<std::string()> &fn) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        close(out[0]);
+        alarm(30);
+        if (as_root() && (setgroups(0, nullptr) != 0 || setgid(PLAYER_UID) != 0 || setuid(PLAYER_UID) != 0)) _exit(4);
+        const std::string text = fn();
+        const bool written = write(out[1], text.data(), text.size()) == (ssize_t)text.size();
+        _exit(written ? 0 : 5);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, (size_t)n);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child status " + std::to_string(status);
+    return text;
+}
+
+// The data folder and the two files belong to the player.
+void player_owns(const fs::path &dir) {
+    if (!as_root()) return;
+    for (const fs::path &p : {dir, dir / "plenmorvik.cfg", dir / "plenmorvik_items.txt"})
+        EXPECT_EQ(chown(p.c_str(), PLAYER_UID, PLAYER_UID), 0) << p;
+}
+
+// Sets or clears the immutable attribute (no one may remove, rename or
+// change the file, root neither); false where the file system or the
+// process cannot.
+bool immutable_set(const fs::path &p, bool on) {
+    const int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return ok;
+}
 
 // What a start reads back: the coins of the settings file and the names of
 // the collection, through the game's own readers.
@@ -137,6 +209,18 @@ public:
         g_store_page = STORE_SELL;
         g_store_cursor[3] = index;
         ui_key_action(KEY_RETURN);
+    }
+
+    // A whole run in short: the start, a purchase and the quit with the
+    // settings changed. What the start read and what the store said.
+    std::string start_buy_quit() {
+        std::ostringstream os;
+        os << start() << ", saves off " << (int)g_saves_off;
+        buy(mailbox());
+        os << ", " << g_toast_corner;
+        g_kv_dirty = 1;
+        quit();
+        return os.str();
     }
 
     void world_load(const std::string &file, const std::string &text) {
@@ -404,6 +488,19 @@ TEST_F(SaveTogether, APendingFileNotWrittenWholeIsNotUsed) {
         "Plenmorvik Pending Save 1\n11\nvk_coins=1\n",
         "Plenmorvik Pending Save 2\n11 0\nvk_coins=1\n",
         "",
+        // Counts the game never writes: signs, blanks, leading zeros, a
+        // negative that wraps to 11.
+        "Plenmorvik Pending Save 1\n+11 0\nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n11 -0\nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n 11 0\nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n11  0\nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n11\t0\nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n11 0 \nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n011 0\nvk_coins=1\n",
+        "Plenmorvik Pending Save 1\n-18446744073709551605 0\nvk_coins=1\n",
+        // No settings text: it would empty the settings file.
+        "Plenmorvik Pending Save 1\n0 0\n",
+        "Plenmorvik Pending Save 1\n0 29\n3 26 5 1 10 20 Steel Mailbox\n",
     };
     for (const char *t : texts) {
         SCOPED_TRACE(t);
@@ -421,6 +518,153 @@ TEST_F(SaveTogether, APendingFileNotWrittenWholeIsNotUsed) {
     EXPECT_TRUE(finished.names.empty());
     EXPECT_EQ(file_text(cfg()), "vk_coins=1\n");
     EXPECT_EQ(file_text(items_path()), "");
+}
+
+// A start that cannot finish a change reads the pending settings past a
+// zero byte, as the settings file is read: the coins after it count.
+TEST_F(SaveTogether, AStartThatCannotFinishAChangeReadsItsSettingsPastZeroBytes) {
+    files_put();
+    const std::string settings("vk_seed=777\n\0vk_coins=4321\n", 27);
+    file_write(pending(), pending_text(settings, "3 26 5 1 10 20 Steel Mailbox\n"));
+    fs::create_directory(dir / "plenmorvik.cfg.tmp");
+    const Saved expected{4321, 777, {"Steel Mailbox"}};
+    EXPECT_EQ(start(), expected);
+    EXPECT_EQ(g_saves_off, SAVES_OFF_PENDING);
+    EXPECT_EQ(file_text(cfg()), OLD_CFG);
+    fs::remove_all(dir / "plenmorvik.cfg.tmp");
+    EXPECT_EQ(start(), expected);
+    EXPECT_EQ(g_saves_off, SAVES_ON);
+    EXPECT_FALSE(fs::exists(pending()));
+}
+
+// A world file without settings lines loads as an empty store; its change
+// still has a settings text (a blank line), so a stop between the two files
+// leaves the whole load for the next start.
+TEST_F(SaveTogether, AWorldWithoutSettingsLoadsWholeThroughAStop) {
+    const char bare[] = "Plenmorvik World File 1\n[settings]\n\n[items]\n3 26 7 1 10 20 Giant Mailbox\n";
+    files_put();
+    start();
+    fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        g_save_pair_step = [](int s) {
+            if (s == 2) raise(SIGKILL);
+        };
+        alarm(30);
+        world_load("Bare.txt", bare);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(file_text(cfg()), OLD_CFG);
+    const Saved loaded = start();
+    EXPECT_EQ(loaded.coins, 0);
+    EXPECT_EQ(loaded.names, std::vector<std::string>{"Giant Mailbox"});
+    EXPECT_EQ(file_text(cfg()), "\n");
+    EXPECT_FALSE(fs::exists(pending()));
+    // And without the stop.
+    files_put();
+    start();
+    world_load("Bare.txt", bare);
+    EXPECT_STREQ(g_world_msg, "Loaded Bare");
+    EXPECT_EQ(file_text(cfg()), "\n");
+    EXPECT_EQ(file_text(items_path()), "3 26 7 1 10 20 Giant Mailbox\n");
+}
+
+// A pending file that the start can read and finish but not remove (a file
+// of another user in a shared sticky folder, an immutable file): the start
+// reads the settings and the items it has just finished, and saves nothing
+// in that run, since the next start finishes the same change again.
+TEST_F(SaveTogether, APendingFileThatCannotBeRemovedStartsFromTheChangeItFinished) {
+    const std::string sold_cfg = "vk_seed=777\nvk_coins=6200\n";
+    const std::string sold_items = "3 26 5 1 10 20 Steel Mailbox\n";
+    struct Case {
+        const char *what;
+        std::function<bool(const fs::path &, const fs::path &)> make;   // false: cannot be made here
+        std::function<void(const fs::path &)> undo;
+    };
+    const Case cases[] = {
+        {"a file of another user in a shared sticky folder",
+         [](const fs::path &d, const fs::path &p) {
+             if (!as_root()) return false;
+             player_owns(d);
+             return chown(d.c_str(), 0, 0) == 0 && chmod(d.c_str(), 01777) == 0 &&
+                    chown(p.c_str(), OTHER_UID, OTHER_UID) == 0 && chmod(p.c_str(), 0644) == 0;
+         },
+         [](const fs::path &) {}},
+        {"an immutable file",
+         [](const fs::path &d, const fs::path &p) {
+             player_owns(d);
+             return immutable_set(p, true);
+         },
+         [](const fs::path &p) { immutable_set(p, false); }},
+    };
+    int made = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        chmod(dir.c_str(), 0700);
+        files_put();
+        file_write(pending(), pending_text(sold_cfg, sold_items));
+        if (!c.make(dir, pending())) {
+            printf("%s: cannot be made here, not tested\n", c.what);
+            fs::remove(pending());
+            continue;
+        }
+        made++;
+        const std::string seen = as_player([this] { return start_buy_quit(); });
+        c.undo(pending());
+        EXPECT_EQ(seen, "coins 6200, seed 777, items [Steel Mailbox], saves off 4, Could Not Save Purchase");
+        EXPECT_EQ(file_text(cfg()), sold_cfg);
+        EXPECT_EQ(file_text(items_path()), sold_items);
+        EXPECT_TRUE(fs::exists(pending()));
+        // Once it can be removed, a start finishes it and saves again.
+        EXPECT_EQ(start(), (Saved{6200, 777, {"Steel Mailbox"}}));
+        EXPECT_EQ(g_saves_off, SAVES_ON);
+        EXPECT_FALSE(fs::exists(pending()));
+    }
+    if (made == 0) GTEST_SKIP() << "no pending file that cannot be removed can be made without root";
+}
+
+// A pending file that cannot be read (no read right for the player): the
+// start reads the files as they are and writes neither, so a later start
+// that can read the pending file finishes its change over files this run
+// never touched.
+TEST_F(SaveTogether, WhileAPendingFileCannotBeReadNothingIsSaved) {
+    const std::string older_cfg = "vk_seed=777\nvk_coins=100\n";
+    const std::string older_items = "3 26 7 1 10 20 Giant Mailbox\n";
+    struct Case {
+        const char *what;
+        std::function<bool(const fs::path &)> make;
+    };
+    const Case cases[] = {
+        {"mode 000", [](const fs::path &p) { return chmod(p.c_str(), 0) == 0; }},
+        {"another user's file of mode 600",
+         [](const fs::path &p) {
+             return as_root() && chown(p.c_str(), OTHER_UID, OTHER_UID) == 0 && chmod(p.c_str(), 0600) == 0;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        files_put();
+        file_write(pending(), pending_text(older_cfg, older_items));
+        player_owns(dir);
+        if (!c.make(pending())) {
+            printf("%s: cannot be made here, not tested\n", c.what);
+            fs::remove(pending());
+            continue;
+        }
+        const std::string seen = as_player([this] { return start_buy_quit(); });
+        EXPECT_EQ(seen,
+                  "coins 5000, seed 777, items [Steel Mailbox] [Giant Mailbox], saves off 4, Could Not Save Purchase");
+        EXPECT_EQ(file_text(cfg()), OLD_CFG);
+        EXPECT_EQ(file_text(items_path()), OLD_ITEMS);
+        EXPECT_TRUE(fs::exists(pending()));
+        chmod(pending().c_str(), 0644);
+        EXPECT_EQ(start(), (Saved{100, 777, {"Giant Mailbox"}}));
+        EXPECT_FALSE(fs::exists(pending()));
+    }
 }
 
 }  // namespace

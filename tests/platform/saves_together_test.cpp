@@ -169,4 +169,32 @@ TEST(SavesTogether, WorldLoadsAreWholeAndOpenTheListedFile) {
     EXPECT_TRUE(has_line(dotted.log, "world file: Loaded my.world, coins 4321, collection 0")) << dotted.log;
 }
 
+// A start of the game removes what kills inside writes left at the
+// temporary names of the settings, the items, the pending change and the
+// worlds; a start that saves nothing (here: a pending file it cannot read)
+// leaves them, and writes neither file at its exit.
+TEST(SavesTogether, AStartThatMaySaveRemovesStaleTemporaryFiles) {
+    const char *const tmps[] = {"plenmorvik.cfg.tmp", "plenmorvik_items.txt.tmp", "plenmorvik_pending.txt.tmp",
+                                "worlds/Trip.txt.tmp"};
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "a start that may save" : "a pending file that cannot be read");
+        TempHome home;
+        file_write(home.cfg(), CFG);
+        file_write(home.dir / "plenmorvik_items.txt", ITEMS);
+        fs::create_directories(home.dir / "worlds");
+        file_write(home.dir / "worlds" / "Trip.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=5\n[items]\n");
+        for (const char *t : tmps) file_write(home.dir / t, "half a file");
+        if (!saves) fs::create_directory(home.dir / "plenmorvik_pending.txt");
+        RunResult r = run_game(home, {"VK_FRAMES=1"}, 30);
+        EXPECT_FALSE(r.timed_out) << r.log;
+        EXPECT_EQ(r.exit_code, 0) << r.log;
+        for (const char *t : tmps) EXPECT_EQ(fs::exists(home.dir / t), !saves) << t;
+        EXPECT_EQ(has_line(r.log, "could not be read: it is left as it is, and nothing is saved this run"), !saves)
+            << r.log;
+        if (!saves) {
+            EXPECT_EQ(file_text(home.cfg()), CFG);
+        }
+    }
+}
+
 }  // namespace

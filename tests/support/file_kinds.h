@@ -18,4 +18,10 @@ inline bool fifo_at(const std::filesystem::path &p) {
     return lstat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
+// Anything at all, a link to nothing too.
+inline bool file_name_there(const std::filesystem::path &p) {
+    struct stat st;
+    return lstat(p.c_str(), &st) == 0;
+}
+
 }  // namespace test_files
