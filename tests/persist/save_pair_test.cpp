@@ -63,7 +63,7 @@ std::string as_player(const std::function<std::string()> &fn) {
     if (pid < 0) return "no fork";
     if (pid == 0) {
         close(out[0]);
-        alarm(30);
+        alarm(CHILD_CAP_SECONDS);
         if (as_root() && (setgroups(0, nullptr) != 0 || setgid(PLAYER_UID) != 0 || setuid(PLAYER_UID) != 0)) _exit(4);
         const std::string text = fn();
         const bool written = write(out[1], text.data(), text.size()) == (ssize_t)text.size();
@@ -551,7 +551,7 @@ TEST_F(SaveTogether, AWorldWithoutSettingsLoadsWholeThroughAStop) {
         g_save_pair_step = [](int s) {
             if (s == 2) raise(SIGKILL);
         };
-        alarm(30);
+        alarm(CHILD_CAP_SECONDS);
         world_load("Bare.txt", bare);
         _exit(3);
     }

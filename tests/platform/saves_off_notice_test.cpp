@@ -80,7 +80,7 @@ TEST(SavesOffNotice, TheMainMenuSaysWhyAtStart) {
             held = std::make_unique<HeldLock>(home.dir);
             ASSERT_GE(held->fd, 0);
         }
-        RunResult r = run_game(home, {"VK_FRAMES=2", "VK_WF=save:Kept"}, 60);
+        RunResult r = run_game(home, {"VK_FRAMES=2", "VK_WF=save:Kept"});
         EXPECT_FALSE(r.timed_out) << r.log;
         EXPECT_EQ(r.exit_code, 0) << r.log;
         if (!c.reason) {
@@ -111,12 +111,12 @@ TEST(SavesOffNotice, TwoLinesBelowTheMenuAndNothingElse) {
     {
         HeldLock held(home.dir);
         ASSERT_GE(held.fd, 0);
-        RunResult r = run_game(home, env, 60);
+        RunResult r = run_game(home, env);
         ASSERT_EQ(r.exit_code, 0) << r.log;
         ASSERT_TRUE(has_line(r.log, "on screen: ")) << r.log;
         held_shot = ppm_read(home.shot());
     }
-    RunResult r = run_game(home, env, 60);
+    RunResult r = run_game(home, env);
     ASSERT_EQ(r.exit_code, 0) << r.log;
     ASSERT_FALSE(has_line(r.log, "on screen: ")) << r.log;
     free_shot = ppm_read(home.shot());

@@ -185,7 +185,7 @@ TEST(SavesTogether, AStartThatMaySaveRemovesStaleTemporaryFiles) {
         file_write(home.dir / "worlds" / "Trip.txt", "Plenmorvik World File 1\n[settings]\nvk_seed=5\n[items]\n");
         for (const char *t : tmps) file_write(home.dir / t, "half a file");
         if (!saves) fs::create_directory(home.dir / "plenmorvik_pending.txt");
-        RunResult r = run_game(home, {"VK_FRAMES=1"}, 30);
+        RunResult r = run_game(home, {"VK_FRAMES=1"});
         EXPECT_FALSE(r.timed_out) << r.log;
         EXPECT_EQ(r.exit_code, 0) << r.log;
         for (const char *t : tmps) EXPECT_EQ(fs::exists(home.dir / t), !saves) << t;

@@ -92,16 +92,16 @@ struct Running {
     }
     std::string log() const { return file_text(log_path); }
     // Waits for a log line; false when the game ended first, or when it
-    // made no progress at all for a minute (a hang, not a slow machine).
+    // made no progress at all for RUN_STALL_SECONDS (a hang, not a slow machine).
     bool wait_for(const std::string &text) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds((long)RUN_STALL_SECONDS);
         size_t seen = 0;
         while (pid && std::chrono::steady_clock::now() < deadline) {
             const std::string l = log();
             if (has_line(l, text)) return true;
             if (l.size() != seen) {
                 seen = l.size();
-                deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                deadline = std::chrono::steady_clock::now() + std::chrono::seconds((long)RUN_STALL_SECONDS);
             }
             if (waitpid(pid, nullptr, WNOHANG) == pid) {
                 pid = 0;
@@ -112,12 +112,12 @@ struct Running {
         return false;
     }
     // Sends the signal and waits for the end; the exit code, or -1 when a
-    // signal ended it. A copy that does not end within a minute is killed.
+    // signal ended it. A copy that does not end within RUN_STALL_SECONDS is killed.
     int stop(int sig) {
         if (!pid) return -1;
         kill(pid, sig);
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds((long)RUN_STALL_SECONDS);
         while (waitpid(pid, &status, WNOHANG) != pid) {
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(pid, SIGKILL);
@@ -133,7 +133,7 @@ struct Running {
 
 // "coins C, collection N" as a start reads the files.
 std::pair<int, int> started(const TempHome &home) {
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=list"}, 60);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_WF=list"});
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_FALSE(has_line(r.log, SAVES_OFF_LOG)) << r.log;
     std::smatch m;
@@ -175,7 +175,7 @@ TEST(TwoCopies, ASecondCopyWritesNothingAndTheFirstSavesAtExit) {
         const Listing now = listing(home.dir);
         RunResult r;
         if (std::string(s.what) != "a world save and a quit") {
-            r = run_game(home, s.env, 60);
+            r = run_game(home, s.env);
             EXPECT_FALSE(r.timed_out) << r.log;
         } else {
             // Quit as a player quits, with the position and the coins saved.
@@ -228,7 +228,7 @@ TEST(TwoCopies, AKilledCopyLeavesTheFolderFree) {
         EXPECT_EQ(first.stop(SIGKILL), -1);
     }
     EXPECT_TRUE(plain_file_at(home.dir / "plenmorvik.lock"));
-    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"}, 60);
+    RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"});
     EXPECT_EQ(r.exit_code, 0) << r.log;
     EXPECT_FALSE(has_line(r.log, SAVES_OFF_LOG)) << r.log;
     EXPECT_FALSE(has_line(r.log, "on screen: ")) << r.log;
@@ -264,7 +264,7 @@ TEST(TwoCopies, NothingAtTheLockNameHangsOrMisleadsTheGame) {
         file_write(victim, "the player's own file\n");
         const fs::path at = home.dir / "plenmorvik.lock";
         c.plant(at);
-        RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"}, 60);
+        RunResult r = run_game(home, {"VK_FRAMES=1", "VK_STORE=0", "VK_INSTORE=EEEE"});
         EXPECT_FALSE(r.timed_out) << r.log;
         EXPECT_EQ(r.exit_code, 0) << r.log;
         EXPECT_EQ(file_text(victim), "the player's own file\n");
