@@ -64,22 +64,6 @@ enum Plant : uint8_t {
     PLANT_COUNT,
 };
 
-std::string &outside_dir() {
-    static std::string dir;
-    return dir;
-}
-
-void outside_remove() {
-    std::error_code ec;
-    if (!outside_dir().empty()) fs::remove_all(outside_dir(), ec);
-}
-
-void outside_make() {
-    if (!outside_dir().empty()) return;
-    outside_dir() = temp_folder_make("plenmorvik_outside");
-    atexit(outside_remove);
-}
-
 // What a folder holds, as kind and text per name, never opening a FIFO.
 using Listing = std::map<std::string, std::string>;
 
@@ -174,7 +158,7 @@ void save_check(const fs::path &file, bool done, const std::string &text, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     home_make();
-    outside_make();
+    outside_folder_make();
     if (size < (size_t)NAME_COUNT + 1) return 0;
     const fs::path h = home();
     std::error_code ec;

@@ -57,6 +57,27 @@ inline std::string temp_folder_make(const char *prefix) {
     return tmpl;
 }
 
+// A folder beside the data folder, made once by outside_folder_make and
+// removed when the fuzzer exits normally: what the links a target plants
+// point to, and where nothing may ever change.
+inline std::string &outside_dir() {
+    static std::string dir;
+    return dir;
+}
+
+inline void outside_remove() {
+    std::error_code ec;
+    if (!outside_dir().empty()) fs::remove_all(outside_dir(), ec);
+}
+
+// True when this call made the folder (the caller then fills it).
+inline bool outside_folder_make() {
+    if (!outside_dir().empty()) return false;
+    outside_dir() = temp_folder_make("plenmorvik_outside");
+    atexit(outside_remove);
+    return true;
+}
+
 // Makes the data folder once; it is removed when the fuzzer exits normally.
 // The game's log lines are not printed: a target that checks them sets its
 // own output.

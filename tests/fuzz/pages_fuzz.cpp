@@ -63,22 +63,10 @@ enum Obstacle : uint8_t {
 
 const char VICTIM_TEXT[] = "the player's own file\n";
 
-std::string &outside_dir() {
-    static std::string dir;
-    return dir;
-}
-
-void outside_remove() {
-    std::error_code ec;
-    if (!outside_dir().empty()) fs::remove_all(outside_dir(), ec);
-}
-
 // A folder beside the data folder with a file and a FIFO that links at the
 // temporary names point to.
 void outside_make() {
-    if (!outside_dir().empty()) return;
-    outside_dir() = temp_folder_make("plenmorvik_outside");
-    atexit(outside_remove);
+    if (!outside_folder_make()) return;
     file_put(fs::path(outside_dir()) / "victim.txt", (const uint8_t *)VICTIM_TEXT, sizeof VICTIM_TEXT - 1);
     if (mkfifo((fs::path(outside_dir()) / "fifo").c_str(), 0644) != 0) abort();
 }

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "persist_fixture.h"
+
 namespace hostile_files {
 
 namespace fs = std::filesystem;
@@ -141,6 +143,24 @@ private:
     static void capture(void *, int, SDL_LogPriority, const char *message) { lines().push_back(message); }
     SDL_LogOutputFunction fn_;
     void *data_;
+};
+
+// A data folder with a folder beside it that holds the player's own file:
+// what links planted at the game's names point to, where nothing may ever
+// change.
+class OutsideFolderTest : public persist_test::PersistTest {
+protected:
+    fs::path outside;
+    void SetUp() override {
+        PersistTest::SetUp();
+        outside = dir.string() + "_outside";
+        fs::create_directories(outside);
+        persist_test::file_write(outside / "victim.txt", "the player's own file\n");
+    }
+    void TearDown() override {
+        fs::remove_all(outside);
+        PersistTest::TearDown();
+    }
 };
 
 }  // namespace hostile_files

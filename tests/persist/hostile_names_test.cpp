@@ -25,20 +25,11 @@ using test_files::plain_file_at;
 
 namespace {
 
-class HostileNames : public PersistTest {
+class HostileNames : public hostile_files::OutsideFolderTest {
 protected:
-    // A folder beside the data folder: nothing in it may ever change.
-    fs::path outside;
     void SetUp() override {
-        PersistTest::SetUp();
-        outside = dir.string() + "_outside";
-        fs::create_directories(outside);
-        file_write(outside / "victim.txt", "the player's own file\n");
+        OutsideFolderTest::SetUp();
         fs::create_directories(worlds());
-    }
-    void TearDown() override {
-        fs::remove_all(outside);
-        PersistTest::TearDown();
     }
 
     // One writer of the game: the file it replaces, a save, and whether the

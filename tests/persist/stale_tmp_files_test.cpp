@@ -22,20 +22,11 @@ using hostile_files::waits_on_fifo;
 
 namespace {
 
-class StaleTmpFiles : public PersistTest {
+class StaleTmpFiles : public hostile_files::OutsideFolderTest {
 protected:
-    fs::path outside;
-
     void SetUp() override {
-        PersistTest::SetUp();
-        outside = dir.string() + "_outside";
-        fs::create_directories(outside);
-        file_write(outside / "victim.txt", "the player's own file\n");
+        OutsideFolderTest::SetUp();
         ASSERT_EQ(mkfifo((outside / "fifo").c_str(), 0644), 0);
-    }
-    void TearDown() override {
-        fs::remove_all(outside);
-        PersistTest::TearDown();
     }
 
     // The start-up as far as the files go, then the clean-up; true when it
