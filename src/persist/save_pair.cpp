@@ -159,9 +159,11 @@ void save_pair_recover() {
             // whatever this run wrote: this run reads the files as they are
             // and writes neither.
             SDL_Log("%s could not be read: it is left as it is, and nothing is saved this run", mark);
+            // The pending file is the reason the player is told, whatever
+            // the settings read finds.
+            saves_off(SAVES_OFF_PENDING);
             kv_load();
             g_kv_path[0] = 0;
-            saves_off(SAVES_OFF_PENDING);
         }
         return;
     }
@@ -179,9 +181,9 @@ void save_pair_recover() {
         // (the files hold them now) and writes neither.
         if (!file_remove(mark)) {
             SDL_Log("%s could not be removed: this run starts from the finished save and saves nothing", mark);
+            saves_off(SAVES_OFF_PENDING);
             kv_load();
             g_kv_path[0] = 0;
-            saves_off(SAVES_OFF_PENDING);
         }
         free(text);
         return;
