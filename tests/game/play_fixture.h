@@ -103,7 +103,8 @@ protected:
 
 private:
     // What a drive changes beyond the living world's records: the cars the
-    // stores have seen, the clock, the weather and the sun, and the spawn
+    // stores have seen, the clock, the weather and the sun, the sky colours
+    // that ease toward the biome's from frame to frame, and the spawn
     // counters, so a long drive does not change what the next test meets.
     void keep_drive_state() {
         kept_.keep(g_next_car_id);
@@ -124,6 +125,8 @@ private:
         kept_.keep(g_moon_phase);
         kept_.keep(g_snow_cover);
         kept_.keep(g_sun_dir);
+        kept_.keep(g_sky_horizon_base);
+        kept_.keep(g_sky_zenith_base);
         kept_.keep(g_chest_pos);
         kept_.keep(g_current_biome);
     }

@@ -21,9 +21,17 @@ protected:
     int32_t saved_settings[SETTING_COUNT];
     float saved_weather[7];
     float saved_time_of_day;
+    uint32_t saved_sky_bases[2];
 
     void SetUp() override {
         memcpy(saved_settings, g_settings, sizeof saved_settings);
+        // The sky colours ease from frame to frame toward the biome's: a
+        // test's first frame takes them at once, as the game's first does,
+        // whatever frames ran before it.
+        saved_sky_bases[0] = g_sky_horizon_base;
+        saved_sky_bases[1] = g_sky_zenith_base;
+        g_sky_horizon_base = 0;
+        g_sky_zenith_base = 0;
         memcpy(saved_weather, g_weather_params, sizeof saved_weather);
         saved_time_of_day = g_time_of_day;
         meshes_build();
@@ -66,6 +74,8 @@ protected:
 
     void TearDown() override {
         memcpy(g_settings, saved_settings, sizeof saved_settings);
+        g_sky_horizon_base = saved_sky_bases[0];
+        g_sky_zenith_base = saved_sky_bases[1];
         memcpy(g_weather_params, saved_weather, sizeof saved_weather);
         g_time_of_day = saved_time_of_day;
         draw_lists_reset();

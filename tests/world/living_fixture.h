@@ -40,15 +40,6 @@ protected:
         g_settings[SETTING_FORCED_VARIANT] = -1;
         ASSERT_TRUE(terrain_caches_alloc());
         world_caches_clear();
-        // Other suites rebuild or empty the library; build it when it is not whole.
-        // (A stand-in library has the counts but no parts.)
-        if (g_model_variant_count[BIRD] < 24 || g_model_variant_count[PRIZE] < 256 ||
-            g_model_variant_count[KIND_GAS_PUMP] == 0 || !g_model_variants[PRIZE] ||
-            g_model_variants[PRIZE][0].part_count == 0 || g_model_variant_count[TREASURE_CHEST] != 1 ||
-            g_model_variant_count[BRIDGE] != 2) {
-            meshes_build();
-            library_rebuild();
-        }
         particle_pool_alloc();
         particles_clear();
         debris_pool_alloc();
