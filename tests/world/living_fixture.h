@@ -34,7 +34,10 @@
 class LivingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        memcpy(saved_settings_, g_settings, sizeof saved_settings_);
+        // A test that sets up again for its next case keeps what it found
+        // first.
+        if (!settings_saved_) memcpy(saved_settings_, g_settings, sizeof saved_settings_);
+        settings_saved_ = true;
         for (int r = SETTING_HILLS; r <= SETTING_SAUCERS; r++) g_settings[r] = 2;
         g_settings[SETTING_SEED] = 777;
         g_settings[SETTING_FORCED_VARIANT] = -1;
@@ -92,6 +95,7 @@ protected:
     }
     void TearDown() override {
         memcpy(g_settings, saved_settings_, sizeof saved_settings_);
+        settings_saved_ = false;
         memset(g_chunks, 0, sizeof(Chunk) * CHUNK_RING_SLOTS);
         traffic_slots_clear();
         particles_clear();
@@ -158,4 +162,5 @@ protected:
 
 private:
     int32_t saved_settings_[SETTING_COUNT];
+    bool settings_saved_ = false;
 };
