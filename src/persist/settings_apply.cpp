@@ -19,7 +19,10 @@
 #include "persist/settings.h"
 #include "persist/startup_reads.h"
 
+uint8_t g_clock_free = 0;
+
 uint32_t clock_mix() {
+    if (g_clock_free) return 0;
     const uint64_t seconds = (uint64_t)time(nullptr);
     return (uint32_t)(seconds ^ SDL_GetPerformanceCounter());
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "game/game_frame.h"
 #include "game/game_state.h"
@@ -162,8 +161,9 @@ static void game_start() {
     canvas_set_projection(g_screen_w, g_screen_h);
     for (int i = 0; i < 3; i++) g_sun_dir[i] = SUN_DIR_START[i];
 
+    g_clock_free = test_fixed_dt() > 0.0 ? 1 : 0;
     settings_apply();
-    if (test_fixed_dt() == 0.0) g_rng ^= (uint32_t)time(nullptr) ^ (uint32_t)SDL_GetPerformanceCounter();
+    g_rng ^= clock_mix();
     if (g_rng == 0) g_rng = 1;
     car_rebuild();
 

@@ -33,6 +33,9 @@ protected:
     void SetUp() override {
         LivingTest::SetUp();
         keep_drive_state();
+        // The car's rotation follows the angles the living world zeroed, not
+        // the slope or the turn a drive before this test left it on.
+        car_rot_from_angles(g_car_rot);
         canvas_images_alloc();
         canvas_set_projection(640, 480);
         fonts_pick();
@@ -103,9 +106,11 @@ protected:
 
 private:
     // What a drive changes beyond the living world's records: the cars the
-    // stores have seen, the clock, the weather and the sun, and the spawn
+    // stores have seen, the clock, the weather and the sun, the sky colours
+    // that ease toward the biome's from frame to frame, and the spawn
     // counters, so a long drive does not change what the next test meets.
     void keep_drive_state() {
+        kept_.keep(g_car_rot);
         kept_.keep(g_next_car_id);
         kept_.keep(g_tick_timer);
         kept_.keep(g_bird_timer);
@@ -124,6 +129,8 @@ private:
         kept_.keep(g_moon_phase);
         kept_.keep(g_snow_cover);
         kept_.keep(g_sun_dir);
+        kept_.keep(g_sky_horizon_base);
+        kept_.keep(g_sky_zenith_base);
         kept_.keep(g_chest_pos);
         kept_.keep(g_current_biome);
     }

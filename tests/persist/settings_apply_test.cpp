@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "models/rng.h"
 #include "persist/garage_unlocks.h"
 #include "persist_fixture.h"
 
@@ -208,6 +209,46 @@ TEST_F(SettingsApply, NewSeedsArePositiveAndOdd) {
         EXPECT_EQ(g_saved_valid, 0);
     }
     EXPECT_EQ(g_kv_dirty, 1);
+}
+
+// A run that must repeat exactly keeps the clock out of the weather state and
+// the new seed: two starts from the same store and state end alike, and the
+// state is the one before the start with its low bit flipped (the clock word
+// is 0), drawn on from there.
+TEST_F(SettingsApply, WithTheClockFreeTwoStartsGiveTheSameWeatherAndSeed) {
+    kept.keep(g_clock_free);
+    g_clock_free = 1;
+    EXPECT_EQ(clock_mix(), 0u);
+    struct Start {
+        int32_t weather, seed;
+        float timer, moon;
+        uint32_t rng;
+    } starts[2];
+    for (Start &s : starts) {
+        inputs_reset();
+        g_weather = 0;   // the pick never takes the weather before it
+        g_weather_rng = 0x9E3779B9u;
+        apply("");   // the weather Changing, no saved seed
+        s = {g_weather, g_settings[SETTING_SEED], g_weather_timer, g_moon_phase, g_weather_rng};
+    }
+    EXPECT_EQ(starts[0].weather, starts[1].weather);
+    EXPECT_EQ(starts[0].seed, starts[1].seed);
+    EXPECT_EQ(starts[0].seed, 1);
+    EXPECT_EQ(starts[0].timer, starts[1].timer);
+    EXPECT_EQ(starts[0].moon, starts[1].moon);
+    EXPECT_EQ(starts[0].rng, starts[1].rng);
+    // The weather pick and the two draws after it, from the flipped state.
+    uint32_t s = 0x9E3779B9u ^ 1u;
+    for (int i = 0; i < 3; i++) xorshift32(s);
+    EXPECT_EQ(starts[0].rng, s);
+
+    // With the clock the same start takes another state.
+    g_clock_free = 0;
+    inputs_reset();
+    g_weather = 0;
+    g_weather_rng = 0x9E3779B9u;
+    apply("");
+    EXPECT_NE(g_weather_rng, starts[0].rng);
 }
 
 TEST(GarageUnlocks, FreeOptionsAndTheUnlockOrder) {

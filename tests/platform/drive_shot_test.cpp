@@ -95,3 +95,38 @@ TEST(DriveShotRepeat, AFixedFrameStepRepeatsTheDriveExactly) {
     for (size_t i = 0; i < first.rgb.size(); i += 3) differ += memcmp(&first.rgb[i], &second.rgb[i], 3) != 0;
     EXPECT_EQ(differ, 0) << "pixels that differ between two runs of the same drive";
 }
+
+// Rain, a night storm and snow draw their drops, flakes and lightning from
+// the weather's random state, and a data folder without a saved seed makes a
+// new world: under a fixed frame step neither takes the clock, so two runs
+// give the same picture byte for byte.
+struct WeatherScene {
+    const char *name;
+    const char *scene;
+};
+const WeatherScene WEATHER_SCENES[] = {{"Rain", "0.5,0,2"}, {"NightStorm", "0.92,0,3"}, {"Snow", "0.5,0,5"}};
+
+class DriveShotWeatherRepeat : public ::testing::TestWithParam<WeatherScene> {};
+
+TEST_P(DriveShotWeatherRepeat, AFixedFrameStepRepeatsTheWeatherAndTheNewWorld) {
+    Ppm shots[2];
+    for (Ppm &shot : shots) {
+        TempHome home;
+        // Auto Quality and the Frame Meter follow the measured frame rate.
+        file_write(home.cfg(), "vk_g2=0\nvk_g5=0\n");
+        RunResult r = run_game(home,
+                               {"VK_DRIVE=1", std::string("VK_SCENE=") + GetParam().scene,
+                                std::string("VK_DT=") + RATE_60.dt, "VK_FRAMES=30", "VK_GAS=31"},
+                               90);
+        ASSERT_EQ(r.exit_code, 0) << r.log;
+        shot = ppm_read(home.shot());
+        ASSERT_TRUE(shot.ok);
+    }
+    ASSERT_EQ(shots[0].rgb.size(), shots[1].rgb.size());
+    long differ = 0;
+    for (size_t i = 0; i < shots[0].rgb.size(); i += 3) differ += memcmp(&shots[0].rgb[i], &shots[1].rgb[i], 3) != 0;
+    EXPECT_EQ(differ, 0) << "pixels that differ between two runs of the same " << GetParam().name << " drive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Weathers, DriveShotWeatherRepeat, ::testing::ValuesIn(WEATHER_SCENES),
+                         [](const ::testing::TestParamInfo<WeatherScene> &info) { return info.param.name; });

@@ -10,6 +10,7 @@
 #include "models/library.h"
 #include "models/model.h"
 #include "models/rng.h"
+#include "models/vehicle.h"
 #include "render/chest_marker.h"
 #include "render/mesh.h"
 #include "render/platform_state.h"
@@ -19,11 +20,17 @@
 #include "world/terrain_cache.h"
 #include "world/traffic.h"
 
-// The model library, the chunk ring and the pools, in start-up order.
+// The model library, the chunk ring and the pools, in start-up order. The
+// library is built from its start state each time, so a second set-up (a
+// repeated run of the tests) draws the same world as the first.
 inline void pass_world_alloc() {
     meshes_build();
     part_pool_alloc();
     model_variants_alloc();
+    for (int k = 0; k < MODEL_KIND_COUNT; k++) g_model_variant_count[k] = 0;
+    g_parts_used = 0;
+    g_rng = RNG_LIBRARY_SEED;
+    g_paint_family = 0;
     model_library_build();
     chest_model_copy();
     chest_marker_build();

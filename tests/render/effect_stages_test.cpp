@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "models/library_support.h"
 #include "render/chest_marker.h"
 #include "render/model_draw.h"
 #include "render/scene_stages.h"
@@ -22,12 +21,6 @@ class EffectStages : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        // Other suites empty the library, build part of it or put a stand-in
-        // without parts in its place.
-        if (g_model_variant_count[BIRD] < 24 || g_model_variant_count[SAUCER] == 0 ||
-            g_model_variant_count[TREASURE_CHEST] == 0 || g_model_variant_count[BRIDGE] != 2 ||
-            !g_model_variants[BIRD] || g_model_variants[BIRD][0].part_count == 0)
-            library_rebuild();
         particle_pool_alloc();
         particles_clear();
         debris_pool_alloc();

@@ -21,11 +21,25 @@ protected:
     int32_t saved_settings[SETTING_COUNT];
     float saved_weather[7];
     float saved_time_of_day;
+    uint32_t saved_sky_bases[2];
+    bool saved = false;
 
     void SetUp() override {
-        memcpy(saved_settings, g_settings, sizeof saved_settings);
-        memcpy(saved_weather, g_weather_params, sizeof saved_weather);
-        saved_time_of_day = g_time_of_day;
+        // A test that sets up again for its next case keeps what it found
+        // first.
+        if (!saved) {
+            memcpy(saved_settings, g_settings, sizeof saved_settings);
+            saved_sky_bases[0] = g_sky_horizon_base;
+            saved_sky_bases[1] = g_sky_zenith_base;
+            memcpy(saved_weather, g_weather_params, sizeof saved_weather);
+            saved_time_of_day = g_time_of_day;
+            saved = true;
+        }
+        // The sky colours ease from frame to frame toward the biome's: a
+        // test's first frame takes them at once, as the game's first does,
+        // whatever frames ran before it.
+        g_sky_horizon_base = 0;
+        g_sky_zenith_base = 0;
         meshes_build();
         canvas_set_projection(640, 480);   // canvas 320 × 240
         draw_lists_reset();
@@ -66,8 +80,11 @@ protected:
 
     void TearDown() override {
         memcpy(g_settings, saved_settings, sizeof saved_settings);
+        g_sky_horizon_base = saved_sky_bases[0];
+        g_sky_zenith_base = saved_sky_bases[1];
         memcpy(g_weather_params, saved_weather, sizeof saved_weather);
         g_time_of_day = saved_time_of_day;
+        saved = false;
         draw_lists_reset();
         memset(&g_emit_state, 0, sizeof g_emit_state);
         g_shape_state.txk = -2;

@@ -38,7 +38,8 @@ protected:
         WorldTest::SetUp();
         chunk_world_reset();
         ASSERT_NE(g_chunks, nullptr);
-        saved_rings_ = g_rings;
+        if (!rings_saved_) saved_rings_ = g_rings;
+        rings_saved_ = true;
         g_rings = 6;
         if (stand_in_library()) fake_library::install();
     }
@@ -46,6 +47,7 @@ protected:
         if (stand_in_library()) fake_library::remove();
         chunk_world_reset();
         g_rings = saved_rings_;
+        rings_saved_ = false;
         WorldTest::TearDown();
     }
     // Rows that change what a store site is: the cache is keyed by the seed
@@ -64,6 +66,7 @@ protected:
 
 private:
     int32_t saved_rings_ = 6;
+    bool rings_saved_ = false;   // a second set-up keeps what the first found
 };
 
 // Every field of two objects, floats compared bit for bit.

@@ -1,14 +1,11 @@
-// The populated world over the real model library, built once for these
-// tests (the other world tests use a small stand-in library).
+// The populated world over the real model library, as every test finds it
+// (the other world tests put a small stand-in library in its place).
 #include <string>
 #include <vector>
 
-#include "models/library.h"
 #include "models/parking_garage.h"
 #include "models/ramps.h"
-#include "models/rng.h"
 #include "models/vehicle.h"
-#include "render/mesh.h"
 #include "world/chunk_test_env.h"
 #include "world/population.h"
 #include "world/road_lines.h"
@@ -18,21 +15,6 @@ namespace {
 
 std::vector<std::string> g_census;
 void census_capture(const char *line) { g_census.push_back(line); }
-
-// Builds the real library once, from its fixed start state.
-void real_library_build() {
-    static bool built = false;
-    if (built) return;
-    built = true;
-    meshes_build();
-    part_pool_alloc();
-    model_variants_alloc();
-    for (int k = 0; k < MODEL_KIND_COUNT; k++) g_model_variant_count[k] = 0;
-    g_parts_used = 0;
-    g_rng = RNG_LIBRARY_SEED;
-    g_paint_family = 0;
-    model_library_build();
-}
 
 int census_count(const std::string &line, const std::string &word) {
     size_t p = line.find(" " + word + " ");
@@ -45,10 +27,6 @@ int census_count(const std::string &line, const std::string &word) {
 class FullLibraryWorldTest : public ChunkWorldTest {
 protected:
     bool stand_in_library() const override { return false; }
-    void SetUp() override {
-        ChunkWorldTest::SetUp();
-        real_library_build();
-    }
 };
 
 // Needs the complete model library: "parts 16066 of 44000" and objects of

@@ -34,21 +34,15 @@
 class LivingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        memcpy(saved_settings_, g_settings, sizeof saved_settings_);
+        // A test that sets up again for its next case keeps what it found
+        // first.
+        if (!settings_saved_) memcpy(saved_settings_, g_settings, sizeof saved_settings_);
+        settings_saved_ = true;
         for (int r = SETTING_HILLS; r <= SETTING_SAUCERS; r++) g_settings[r] = 2;
         g_settings[SETTING_SEED] = 777;
         g_settings[SETTING_FORCED_VARIANT] = -1;
         ASSERT_TRUE(terrain_caches_alloc());
         world_caches_clear();
-        // Other suites rebuild or empty the library; build it when it is not whole.
-        // (A stand-in library has the counts but no parts.)
-        if (g_model_variant_count[BIRD] < 24 || g_model_variant_count[PRIZE] < 256 ||
-            g_model_variant_count[KIND_GAS_PUMP] == 0 || !g_model_variants[PRIZE] ||
-            g_model_variants[PRIZE][0].part_count == 0 || g_model_variant_count[TREASURE_CHEST] != 1 ||
-            g_model_variant_count[BRIDGE] != 2) {
-            meshes_build();
-            library_rebuild();
-        }
         particle_pool_alloc();
         particles_clear();
         debris_pool_alloc();
@@ -101,6 +95,7 @@ protected:
     }
     void TearDown() override {
         memcpy(g_settings, saved_settings_, sizeof saved_settings_);
+        settings_saved_ = false;
         memset(g_chunks, 0, sizeof(Chunk) * CHUNK_RING_SLOTS);
         traffic_slots_clear();
         particles_clear();
@@ -167,4 +162,5 @@ protected:
 
 private:
     int32_t saved_settings_[SETTING_COUNT];
+    bool settings_saved_ = false;
 };

@@ -129,9 +129,12 @@ TEST_F(StoreSitesTest, ARowChangeOnTheWorldPageMovesTheStoresWithTheRoads) {
         {"Hills", 1, SETTING_HILLS}, {"Road Curves", 2, SETTING_ROAD_CURVES}, {"Area Size", 8, SETTING_AREA_SIZE}};
     const float saved_pos[3] = {g_car_pos[0], g_car_pos[1], g_car_pos[2]};
     const int32_t saved_page = g_page, saved_return = g_return_page;
-    g_rings = 2;
     for (const Case &c : cases) {
-        SetUp();
+        // Each case from a fresh world; the fixture's own set-up made the first.
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
         g_rings = 2;
         g_new_world = 0;
         g_car_pos[0] = road_ns_x(2, 5200.0f);

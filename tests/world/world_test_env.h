@@ -12,8 +12,13 @@
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        memcpy(saved_settings_, g_settings, sizeof saved_settings_);
-        saved_start_anywhere_ = g_start_anywhere;
+        // A test that sets up again for its next case keeps what it found
+        // first.
+        if (!saved_) {
+            memcpy(saved_settings_, g_settings, sizeof saved_settings_);
+            saved_start_anywhere_ = g_start_anywhere;
+            saved_ = true;
+        }
         for (int r = SETTING_HILLS; r <= SETTING_SAUCERS; r++) g_settings[r] = 2;
         g_settings[SETTING_SEED] = 777;
         g_start_anywhere = 1;
@@ -23,6 +28,7 @@ protected:
     void TearDown() override {
         memcpy(g_settings, saved_settings_, sizeof saved_settings_);
         g_start_anywhere = saved_start_anywhere_;
+        saved_ = false;
         world_caches_clear();
     }
     // Rows and the seed change only through these, so the caches follow.
@@ -42,4 +48,5 @@ protected:
 private:
     int32_t saved_settings_[SETTING_COUNT];
     uint8_t saved_start_anywhere_ = 1;
+    bool saved_ = false;
 };
