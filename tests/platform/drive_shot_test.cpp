@@ -116,8 +116,7 @@ TEST_P(DriveShotWeatherRepeat, AFixedFrameStepRepeatsTheWeatherAndTheNewWorld) {
         file_write(home.cfg(), "vk_g2=0\nvk_g5=0\n");
         RunResult r = run_game(home,
                                {"VK_DRIVE=1", std::string("VK_SCENE=") + GetParam().scene,
-                                std::string("VK_DT=") + RATE_60.dt, "VK_FRAMES=30", "VK_GAS=31"},
-                               90);
+                                std::string("VK_DT=") + RATE_60.dt, "VK_FRAMES=30", "VK_GAS=31"});
         ASSERT_EQ(r.exit_code, 0) << r.log;
         shot = ppm_read(home.shot());
         ASSERT_TRUE(shot.ok);
