@@ -229,6 +229,26 @@ public:
         world_list();
         world_list_key(KEY_RETURN);
     }
+    // Runs fn in a child killed by SIGKILL just after the paired write's
+    // step `at`; fails the test when the step never came.
+    static void killed_at_step(int at, const std::function<void()> &fn) {
+        fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            static int kill_at;
+            kill_at = at;
+            g_save_pair_step = [](int s) {
+                if (s == kill_at) raise(SIGKILL);
+            };
+            alarm(CHILD_CAP_SECONDS);
+            fn();
+            _exit(3);   // the step never came
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    }
 };
 
 // After "Bought" and "Sold" both files hold the change already: no settings
@@ -380,22 +400,7 @@ TEST_F(SaveTogether, AKillAtEveryStepLeavesTheWholeChange) {
             fs::remove(pending());
             files_put();
             start();
-            fflush(nullptr);
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                static int kill_at;
-                kill_at = step;
-                g_save_pair_step = [](int s) {
-                    if (s == kill_at) raise(SIGKILL);
-                };
-                alarm(CHILD_CAP_SECONDS);
-                op.run(this);
-                _exit(3);   // the step never came
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+            ASSERT_NO_FATAL_FAILURE(killed_at_step(step, [&] { op.run(this); }));
             EXPECT_EQ(fs::exists(pending()), step < 4);
             EXPECT_EQ(start(), whole);
             EXPECT_FALSE(fs::exists(pending()));
@@ -412,20 +417,7 @@ TEST_F(SaveTogether, AStartThatCannotFinishAChangeStartsFromIt) {
     files_put();
     start();
     const Saved old = in_memory();
-    fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        g_save_pair_step = [](int s) {
-            if (s == 2) raise(SIGKILL);
-        };
-        alarm(CHILD_CAP_SECONDS);
-        sell(0);
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(killed_at_step(2, [&] { sell(0); }));
     // Now the items file holds the sale and the settings file does not.
     const std::string cfg_left = file_text(cfg());
     EXPECT_EQ(cfg_left, OLD_CFG);
@@ -544,20 +536,7 @@ TEST_F(SaveTogether, AWorldWithoutSettingsLoadsWholeThroughAStop) {
     const char bare[] = "Plenmorvik World File 1\n[settings]\n\n[items]\n3 26 7 1 10 20 Giant Mailbox\n";
     files_put();
     start();
-    fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        g_save_pair_step = [](int s) {
-            if (s == 2) raise(SIGKILL);
-        };
-        alarm(CHILD_CAP_SECONDS);
-        world_load("Bare.txt", bare);
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(killed_at_step(2, [&] { world_load("Bare.txt", bare); }));
     EXPECT_EQ(file_text(cfg()), OLD_CFG);
     const Saved loaded = start();
     EXPECT_EQ(loaded.coins, 0);
